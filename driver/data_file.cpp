@@ -1,0 +1,117 @@
+// The data files and their attachment to numbers. Opening tries read-write, then read-only,
+// then write-only access, creating a missing file each time; the first success fixes what
+// the file may be used for.
+#include "driver/data_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "driver/failure_reports.h"
+
+namespace quivane {
+namespace {
+
+// One slot per number; a slot with fd >= 0 is attached.
+data_file slots[2];
+
+data_file& slot_of(int unit) { return slots[unit == input_unit ? 0 : 1]; }
+
+int open_with(std::string_view name, int flags) {
+  const std::string path(name);
+  return ::open(path.c_str(), flags | O_CREAT | O_CLOEXEC, 0666);
+}
+
+std::string open_failure_message(int error, std::string_view name) {
+  std::string message;
+  const auto quoted = [&](std::string_view before, std::string_view after) {
+    message.append(before).append("'").append(name).append("'").append(after);
+    return message;
+  };
+  switch (error) {
+    case EISDIR: return quoted("", " is a directory");
+    case EACCES: return quoted("Permission denied trying to open file ", "");
+    case ENOENT: return quoted("File ", " does not exist");
+    default: return std::strerror(error);
+  }
+}
+
+}  // namespace
+
+data_file& open_data_file(std::string_view name, int unit, int line) {
+  file_access access = file_access::read_write;
+  int fd = open_with(name, O_RDWR);
+  if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+    access = file_access::read_only;
+    fd = open_with(name, O_RDONLY);
+    if (fd < 0 && errno == EACCES) {
+      access = file_access::write_only;
+      fd = open_with(name, O_WRONLY);
+    }
+  }
+  if (fd < 0) report_io_failure(line, unit, open_failure_message(errno, name));
+
+  struct stat info {};
+  const bool known = ::fstat(fd, &info) == 0;
+  data_file& file = slot_of(unit);
+  file = data_file{};
+  file.fd = fd;
+  file.unit = unit;
+  file.name = std::string(name);
+  file.access = access;
+  file.regular = known && S_ISREG(info.st_mode);
+  file.empty_at_open = known && info.st_size == 0;
+  return file;
+}
+
+bool flush_data_file(data_file& file) {
+  std::size_t done = 0;
+  bool ok = true;
+  while (done < file.pending.size()) {
+    const ssize_t n = ::write(file.fd, file.pending.data() + done, file.pending.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      ok = false;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  const int error = errno;
+  file.pending.erase(0, done);
+  errno = error;
+  return ok;
+}
+
+void close_data_file(data_file& file, int line) {
+  if (!flush_data_file(file)) report_io_failure(line, file.unit, std::strerror(errno));
+  const int fd = file.fd;
+  file.fd = -1;
+  if (::close(fd) != 0 && errno != EINTR) {
+    // The name stays attached for the report: a delayed write error surfaces here.
+    file.fd = -1;
+    const int error = errno;
+    report_io_failure(line, file.unit, std::strerror(error));
+  }
+  file = data_file{};
+}
+
+std::string_view attached_name(int unit) {
+  const data_file& file = slot_of(unit);
+  return file.fd >= 0 || !file.name.empty() ? std::string_view(file.name) : std::string_view();
+}
+
+void close_attached_files() {
+  for (data_file& file : slots) {
+    if (file.fd < 0) continue;
+    flush_data_file(file);
+    ::close(file.fd);
+    file = data_file{};
+  }
+}
+
+}  // namespace quivane

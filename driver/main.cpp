@@ -1,0 +1,70 @@
+// quivane: evaluates the design in "input.txt" and writes the objective and the 68
+// normalised constraint values to "output.txt", then "done" on standard output.
+#include <cerrno>
+#include <cfenv>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+#include "driver/data_file.h"
+#include "driver/func.h"
+#include "driver/input_records.h"
+#include "driver/output_records.h"
+#include "driver/problem_tables.h"
+
+namespace {
+
+using namespace quivane;
+
+// Statement numbers shown on the locus line of a report.
+constexpr int line_open_input = 20;
+constexpr int line_read = 22;
+constexpr int line_close_input = 24;
+constexpr int line_open_output = 28;
+constexpr int line_write_objective = 29;
+constexpr int line_write_constraint = 31;
+constexpr int line_close_output = 33;
+
+// No floating-point condition stops the run; a closed pipe is a write error, not a signal.
+void prepare_run() {
+  std::fesetround(FE_TONEAREST);
+  fedisableexcept(FE_ALL_EXCEPT);
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+// "done" must reach standard output; when it does not, the run has failed.
+int finish_run() {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    const int error = errno != 0 ? errno : EIO;
+    std::fprintf(stderr, "%s\n", std::strerror(error));
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main() {
+  prepare_run();
+
+  static const int n = n_design;
+  static const int m = n_constraints;
+  double x[n_design];
+  double f;
+  double g[n_constraints];
+
+  data_file& input = open_data_file("input.txt", input_unit, line_open_input);
+  input_cursor cursor(input);
+  for (double& value : x) read_design_value(cursor, value, line_read);
+  close_data_file(input, line_close_input);
+
+  func(n, m, x, f, g);
+
+  data_file& output = open_data_file("output.txt", output_unit, line_open_output);
+  write_result_record(output, f, line_write_objective);
+  for (double value : g) write_result_record(output, value, line_write_constraint);
+  close_data_file(output, line_close_output);
+
+  write_done_record();
+  return finish_run();
+}

@@ -1,0 +1,93 @@
+// The evaluation scheme that every constraint model follows: a kriging-type predictor, a
+// linear trend plus power-exponential correlation terms over the model's sample points,
+// optionally returned as offset + exp(predictor).
+//
+// A model is one `surrogate_model<D, N>` in static storage, filled from its built-in
+// `surrogate_parameters` on first use. Every loop runs in the stated order and every
+// operation is rounded once, so results are fixed bit for bit given libm's pow and exp.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+namespace quivane {
+
+// The built-in values of one model, as the generated data holds them. Arrays are column
+// by column, the sample-point index varying fastest: s[(i-1) + (k-1)*N].
+struct surrogate_parameters {
+  int nused;
+  int uselog;
+  double p;
+  const double* s;        // N x d
+  const double* theta;    // d
+  double evp;
+  const double* beta;     // d + 1, beta(0) first
+  double sigmasqr;
+  const double* pcoef;    // N
+  double offset;
+};
+
+// Parameter set and work storage of one model with D inputs and N sample points.
+// The single response index of every field is kept as an extent of one.
+template <int D, int N>
+struct surrogate_model {
+  int loaded = 0;
+  int nused[1] = {};
+  int uselog[1] = {};
+  double p = 0.0;
+  double s[N * D] = {};
+  double theta[D] = {};
+  double evp[1] = {};
+  double beta[D + 1] = {};
+  double sigmasqr = 0.0;
+  double pcoef[N] = {};
+  double offset[1] = {};
+  double dxp[N * D] = {};
+  double yj = 0.0;
+  double sum = 0.0;
+};
+
+// Assigns the built-in values once, in storage order; nothing is computed at load time.
+template <int D, int N>
+void load_surrogate(surrogate_model<D, N>& m, const surrogate_parameters& data) {
+  m.loaded = 1;
+  m.nused[0] = data.nused;
+  m.uselog[0] = data.uselog;
+  m.p = data.p;
+  std::copy(data.s, data.s + N * D, m.s);
+  std::copy(data.theta, data.theta + D, m.theta);
+  m.evp[0] = data.evp;
+  std::copy(data.beta, data.beta + D + 1, m.beta);
+  m.sigmasqr = data.sigmasqr;
+  std::copy(data.pcoef, data.pcoef + N, m.pcoef);
+  m.offset[0] = data.offset;
+}
+
+// One evaluation at XIN (D values, read only); writes GOUT once, as the last action.
+template <int D, int N>
+void evaluate_surrogate(surrogate_model<D, N>& m, const surrogate_parameters& data,
+                        const double* xin, double& gout) {
+  if (m.loaded == 0) load_surrogate(m, data);
+
+  // Distance terms of all N points, whatever nused holds.
+  for (int k = 0; k < D; ++k)
+    for (int i = 0; i < N; ++i)
+      m.dxp[i + k * N] = std::pow(std::fabs(xin[k] - m.s[i + k * N]), m.p);
+
+  // Trend: every product is formed, also where beta(k) is zero.
+  m.yj = m.beta[0];
+  for (int k = 0; k < D; ++k) m.yj = m.yj + m.beta[k + 1] * xin[k];
+
+  // Correlation sum, point by point; the weight is (pcoef * (1 - evp)) times exp(-sum).
+  const int nused = m.nused[0];
+  for (int i = 0; i < nused; ++i) {
+    m.sum = +0.0;
+    for (int k = 0; k < D; ++k) m.sum = m.sum + m.theta[k] * m.dxp[i + k * N];
+    const double weight = m.pcoef[i] * (1.0 - m.evp[0]);
+    m.yj = m.yj + weight * std::exp(-m.sum);
+  }
+
+  gout = m.uselog[0] == 0 ? m.yj : m.offset[0] + std::exp(m.yj);
+}
+
+}  // namespace quivane
