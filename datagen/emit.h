@@ -1,0 +1,26 @@
+// Writing generated data as C++ source: doubles as the shortest decimal that reads back as
+// the same double, under a banner that names the generator and the facts it was made from.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quivane::datagen {
+
+// Shortest round-trip decimal of V; always has a point or an exponent ("2.0", "1e-05").
+std::string shortest_decimal(double v);
+
+// "const double NAME[COUNT] = {...};" with a few values per line.
+std::string double_array(std::string_view name, const double* values, int count);
+
+// FNV-1a 64 of the text, for the banner's record of the facts a file was made from.
+std::uint64_t facts_hash(std::string_view text);
+
+// The banner every generated file opens with.
+std::string banner(std::string_view what, std::uint64_t facts);
+
+// Writes TEXT to PATH, replacing it; throws std::runtime_error on failure.
+void write_file(const std::string& path, const std::string& text);
+
+}  // namespace quivane::datagen

@@ -1,0 +1,12 @@
+// The generated built-in data of the constraint models (models/data/): one array per sample
+// set, shared by the models of its group, and one parameter set per model.
+#pragma once
+
+#include "surrogate/surrogate_model.h"
+
+namespace quivane {
+
+extern const double sample_set_g1[253 * 91];
+extern const surrogate_parameters g1_parameters;
+
+}  // namespace quivane
