@@ -1,6 +1,94 @@
+// The evaluation scheme on a fixture small enough to work by hand: three points in two
+// inputs whose distances are 0 or 1, so that every pow is exact and the expected values
+// are the stated sums written out in their order.
 #include "surrogate/surrogate_model.h"
 
 #include <gtest/gtest.h>
 
-int main_placeholder();
-TEST(SurrogateModel, Placeholder) { SUCCEED(); }
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace quivane {
+namespace {
+
+constexpr int d = 2, n = 3;
+// Points (0,0), (1,0), (0,1), column by column.
+constexpr double s[n * d] = {0.0, 1.0, 0.0, 0.0, 0.0, 1.0};
+constexpr double theta[d] = {0.5, 0.25};
+constexpr double constant_beta[d + 1] = {2.0, 0.0, 0.0};
+constexpr double linear_beta[d + 1] = {1.0, 0.5, -2.0};
+constexpr double pcoef[n] = {1.0, -0.5, 0.25};
+
+surrogate_parameters fixture(const double* beta, int uselog = 0, double offset = 0.0, int nused = n) {
+  return {nused, uselog, 1.9, s, theta, 0.0, beta, 7.0, pcoef, offset};
+}
+
+double evaluate(const surrogate_parameters& data, double x1, double x2) {
+  surrogate_model<d, n> model;  // fresh: loads on this call
+  const double xin[d] = {x1, x2};
+  double gout = -123.0;
+  evaluate_surrogate(model, data, xin, gout);
+  return gout;
+}
+
+std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+TEST(SurrogateModel, ValueAtASamplePointWorkedByHand) {
+  // At point 1 its own term is exp(-0) = 1; the others are exp(-theta(k)) for one unit step.
+  double expected = 2.0;
+  expected = expected + 1.0 * 1.0;
+  expected = expected + (-0.5) * std::exp(-0.5);
+  expected = expected + 0.25 * std::exp(-0.25);
+  EXPECT_EQ(bits(evaluate(fixture(constant_beta), 0.0, 0.0)), bits(expected));
+}
+
+TEST(SurrogateModel, LinearTrendAndLogOutputWorkedByHand) {
+  // xin = (1, 0) is point 2: distance 1 in input 1 from points 1 and 3, 1 in input 2 from 3.
+  double trend = 1.0;
+  trend = trend + 0.5 * 1.0;
+  trend = trend + (-2.0) * 0.0;
+  double yj = trend + 1.0 * std::exp(-0.5);
+  yj = yj + (-0.5) * 1.0;
+  yj = yj + 0.25 * std::exp(-(0.5 + 0.25));
+  EXPECT_EQ(bits(evaluate(fixture(linear_beta), 1.0, 0.0)), bits(yj));
+  EXPECT_EQ(bits(evaluate(fixture(linear_beta, 1, 3.5), 1.0, 0.0)), bits(3.5 + std::exp(yj)));
+}
+
+TEST(SurrogateModel, NusedLimitsTheSumButNotTheDistances) {
+  double expected = 2.0 + 1.0 * 1.0;
+  EXPECT_EQ(bits(evaluate(fixture(constant_beta, 0, 0.0, 1), 0.0, 0.0)), bits(expected));
+  EXPECT_EQ(evaluate(fixture(constant_beta, 0, 0.0, 0), 0.0, 0.0), 2.0);
+}
+
+TEST(SurrogateModel, FarAndNonFiniteInputs) {
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(evaluate(fixture(constant_beta), 100.0, -100.0), 2.0);
+  // A constant trend still forms 0 * inf.
+  EXPECT_TRUE(std::isnan(evaluate(fixture(constant_beta), inf, 0.0)));
+  EXPECT_TRUE(std::isnan(evaluate(fixture(constant_beta), 0.0, std::nan(""))));
+  EXPECT_TRUE(std::isnan(evaluate(fixture(linear_beta), std::nan(""), 0.0)));
+  // A linear trend alone decides an infinite input; every correlation term is zero.
+  EXPECT_EQ(evaluate(fixture(linear_beta), 0.0, inf), -inf);
+  EXPECT_EQ(evaluate(fixture(linear_beta, 1, 3.5), 0.0, inf), 3.5);
+  EXPECT_EQ(evaluate(fixture(linear_beta, 1, 3.5), 0.0, -inf), inf);
+}
+
+TEST(SurrogateModel, LoadsOnceAndRepeatsBitForBit) {
+  surrogate_model<d, n> model;
+  const surrogate_parameters data = fixture(linear_beta);
+  const double xin[d] = {0.3, 0.7};
+  double first = 0.0, second = 0.0;
+  evaluate_surrogate(model, data, xin, first);
+  EXPECT_EQ(model.loaded, 1);
+  EXPECT_EQ(model.sigmasqr, 7.0);
+  // A loaded model no longer reads its built-in values.
+  const surrogate_parameters other = fixture(constant_beta);
+  evaluate_surrogate(model, other, xin, second);
+  EXPECT_EQ(bits(first), bits(second));
+  EXPECT_EQ(xin[0], 0.3);
+}
+
+}  // namespace
+}  // namespace quivane
