@@ -5,8 +5,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "driver/data_file.h"
+#include "driver/failure_reports.h"
 #include "driver/func.h"
 #include "driver/input_records.h"
 #include "driver/output_records.h"
@@ -25,11 +27,18 @@ constexpr int line_write_objective = 29;
 constexpr int line_write_constraint = 31;
 constexpr int line_close_output = 33;
 
+// Memory that cannot be had anywhere ends the run with its report, not with an abort.
+void memory_exhausted() {
+  errno = ENOMEM;
+  report_os_failure("Memory allocation failed");
+}
+
 // No floating-point condition stops the run; a closed pipe is a write error, not a signal.
 void prepare_run() {
   std::fesetround(FE_TONEAREST);
   fedisableexcept(FE_ALL_EXCEPT);
   std::signal(SIGPIPE, SIG_IGN);
+  std::set_new_handler(memory_exhausted);
 }
 
 // "done" must reach standard output; when it does not, the run has failed.
