@@ -7,8 +7,10 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <pty.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,7 +35,8 @@ constexpr auto deadline = std::chrono::seconds(60);
 
 class unique_fd {
  public:
-  explicit unique_fd(int fd = -1) : fd_(fd) {}
+  unique_fd() = default;
+  explicit unique_fd(int fd) : fd_(fd) {}
   unique_fd(unique_fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
   unique_fd& operator=(unique_fd&& other) noexcept {
     if (this != &other) {
@@ -50,7 +53,7 @@ class unique_fd {
   }
 
  private:
-  int fd_;
+  int fd_ = -1;
 };
 
 unique_fd open_or_fail(const char* path, int flags) {
@@ -64,6 +67,47 @@ std::pair<unique_fd, unique_fd> make_pipe() {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) fail("pipe2");
   return {unique_fd(fds[0]), unique_fd(fds[1])};
+}
+
+// A terminal in raw mode, so that the bytes read from it are the bytes the child wrote.
+std::pair<unique_fd, unique_fd> open_terminal() {
+  int master = -1, slave = -1;
+  if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) fail("openpty");
+  unique_fd reader(master), writer(slave);
+  termios mode{};
+  if (::tcgetattr(slave, &mode) != 0) fail("tcgetattr");
+  ::cfmakeraw(&mode);
+  if (::tcsetattr(slave, TCSANOW, &mode) != 0) fail("tcsetattr");
+  if (::fcntl(master, F_SETFD, FD_CLOEXEC) != 0 || ::fcntl(slave, F_SETFD, FD_CLOEXEC) != 0)
+    fail("fcntl");
+  return {std::move(reader), std::move(writer)};
+}
+
+// The end the test reads (none unless the output is collected) and the descriptor that
+// becomes the child's standard output (none: descriptor 1 is closed).
+struct stdout_ends {
+  unique_fd collected;
+  unique_fd child;
+};
+
+stdout_ends make_stdout(stdout_sink sink) {
+  switch (sink) {
+    case stdout_sink::captured: {
+      auto [reader, writer] = make_pipe();
+      return {std::move(reader), std::move(writer)};
+    }
+    case stdout_sink::terminal: {
+      auto [reader, writer] = open_terminal();
+      return {std::move(reader), std::move(writer)};
+    }
+    case stdout_sink::full_device:
+      return {unique_fd(), open_or_fail("/dev/full", O_WRONLY)};
+    case stdout_sink::closed_pipe:
+      return {unique_fd(), make_pipe().second};
+    case stdout_sink::closed:
+      break;
+  }
+  return {};
 }
 
 bool running_as_root() { return ::geteuid() == 0; }
@@ -104,7 +148,8 @@ struct child_plan {
   sigset_t none;
   ::sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
-  if (::dup2(plan.in, 0) < 0 || ::dup2(plan.out, 1) < 0 || ::dup2(plan.err, 2) < 0) ::_exit(126);
+  if (::dup2(plan.in, 0) < 0 || ::dup2(plan.err, 2) < 0) ::_exit(126);
+  if (plan.out < 0 ? ::close(1) != 0 && errno != EBADF : ::dup2(plan.out, 1) < 0) ::_exit(126);
   if (::chdir(plan.dir) != 0) die_in_child("test fixture: chdir failed\n");
   ::umask(022);
   if (plan.drop && !drop_privileges()) die_in_child("test fixture: cannot drop privileges\n");
@@ -186,25 +231,20 @@ run_result run_binary(const fs::path& dir, const run_options& options) {
 
   const unique_fd binary = open_or_fail(QUIVANE_BINARY, O_RDONLY);
   const unique_fd in = open_or_fail("/dev/null", O_RDONLY);
-  auto [out_read, out_write] = make_pipe();
+  stdout_ends out = make_stdout(options.out);
   auto [err_read, err_write] = make_pipe();
-  unique_fd full;
-  if (options.out == stdout_sink::full_device) full = open_or_fail("/dev/full", O_WRONLY);
-  if (options.out != stdout_sink::captured) out_read.reset();
-  const int out_fd = options.out == stdout_sink::full_device ? full.get() : out_write.get();
 
   const std::string dir_name = dir.string();
-  const child_plan plan{binary.get(),     in.get(),    out_fd, err_write.get(),
-                        dir_name.c_str(), argv.data(), drop};
+  const child_plan plan{binary.get(), in.get(), out.child.get(), err_write.get(), dir_name.c_str(),
+                        argv.data(),  drop};
   const pid_t pid = ::fork();
   if (pid < 0) fail("fork");
   if (pid == 0) exec_child(plan);
-  out_write.reset();
+  out.child.reset();
   err_write.reset();
-  full.reset();
 
   run_result result;
-  result.timed_out = !collect(out_read, result.out, err_read, result.err);
+  result.timed_out = !collect(out.collected, result.out, err_read, result.err);
   if (result.timed_out) ::kill(pid, SIGKILL);
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0)

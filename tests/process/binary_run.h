@@ -15,8 +15,10 @@ inline constexpr unsigned unprivileged_id = 65534;
 
 enum class stdout_sink {
   captured,
+  terminal,     // a terminal, on which "done" must appear as soon as it is written
   full_device,  // /dev/full: every write that reaches it fails with ENOSPC
   closed_pipe,  // a pipe whose reading end is already closed: EPIPE
+  closed,       // no descriptor 1 at all, so the first file opened takes that number
 };
 
 struct run_options {
@@ -31,7 +33,7 @@ struct run_result {
   int signal = 0;       // the ending signal otherwise
   bool core_dumped = false;
   bool timed_out = false;
-  std::string out;  // empty unless stdout_sink::captured
+  std::string out;  // empty unless captured or a terminal
   std::string err;
 };
 

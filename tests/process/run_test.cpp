@@ -142,6 +142,9 @@ const failure_case failure_cases[] = {
        d.write("output.txt", old_output);
      },
      22, 7, "input.txt", "Bad real number in item 1 of list input"},
+    {"InputLinkedIntoMissingDirectory", false,
+     [](const scratch_dir& d) { d.make_link("input.txt", "missing/input.txt"); }, 20, 7, "",
+     "File 'input.txt' does not exist"},
     {"ReadOnlyOutput", true,
      [](const scratch_dir& d) {
        d.write("input.txt", sample_input);
@@ -160,6 +163,12 @@ const failure_case failure_cases[] = {
        d.make_link("output.txt", "missing/output.txt");
      },
      28, 8, "", "File 'output.txt' does not exist"},
+    {"OutputLinkedToItself", false,
+     [](const scratch_dir& d) {
+       d.write("input.txt", sample_input);
+       d.make_link("output.txt", "output.txt");
+     },
+     28, 8, "", std::strerror(ELOOP)},
     // The records are held until the close, so the full device refuses them there.
     {"OutputLinkedToFullDevice", false,
      [](const scratch_dir& d) {
@@ -173,6 +182,8 @@ void PrintTo(const failure_case& c, std::ostream* out) { *out << c.name; }
 
 class failed_run : public testing::TestWithParam<failure_case> {};
 
+// Standard output is a terminal here: "done" would show there at once, even if the run then
+// failed, while a pipe's buffer would be dropped at the exit and hide it.
 TEST_P(failed_run, ReportsAndLeavesTheDirectoryAsItWas) {
   const failure_case& c = GetParam();
   skip_without_unprivileged_user(c.unprivileged);
@@ -183,6 +194,7 @@ TEST_P(failed_run, ReportsAndLeavesTheDirectoryAsItWas) {
 
   run_options options;
   options.unprivileged = c.unprivileged;
+  options.out = stdout_sink::terminal;
   const run_result result = run_binary(dir.path(), options);
 
   EXPECT_TRUE(result.exited) << result;
@@ -202,6 +214,7 @@ struct success_case {
   bool unprivileged;
   void (*setup)(const scratch_dir&);
   std::vector<std::string> args;
+  stdout_sink out = stdout_sink::captured;
 };
 
 std::string many_old_lines() {
@@ -248,6 +261,11 @@ const success_case success_cases[] = {
      false,
      [](const scratch_dir& d) { d.write("input.txt", sample_input); },
      {"--help", "-v", "other.txt", ""}},
+    {"DoneOnATerminal",
+     false,
+     [](const scratch_dir& d) { d.write("input.txt", sample_input); },
+     {},
+     stdout_sink::terminal},
 };
 
 void PrintTo(const success_case& c, std::ostream* out) { *out << c.name; }
@@ -266,6 +284,7 @@ TEST_P(successful_run, WritesTheRecordsAndDone) {
   run_options options;
   options.args = c.args;
   options.unprivileged = c.unprivileged;
+  options.out = c.out;
   const run_result result = run_binary(dir.path(), options);
 
   EXPECT_TRUE(result.exited) << result;
@@ -354,6 +373,8 @@ struct stdout_case {
 const stdout_case stdout_cases[] = {
     {"FullDevice", stdout_sink::full_device, ENOSPC},
     {"ClosedPipe", stdout_sink::closed_pipe, EPIPE},
+    // "output.txt" then opens as descriptor 1; "done" must not end up in it.
+    {"ClosedDescriptor", stdout_sink::closed, EBADF},
 };
 
 void PrintTo(const stdout_case& c, std::ostream* out) { *out << c.name; }
