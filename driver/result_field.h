@@ -11,7 +11,7 @@ inline constexpr int result_decimals = 16;
 inline constexpr int result_significant_digits = 23;
 
 // Writes the field of V into FIELD. Returns false only when the system's conversion did not
-// give the layout the field is built from; FIELD is then unspecified.
+// give the layout the field is built from; FIELD then holds nothing to rely on.
 bool format_result_field(double v, char (&field)[result_field_width]);
 
 // The step after the conversion, apart so that tests can feed it any text. CONVERSION is
