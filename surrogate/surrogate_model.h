@@ -123,11 +123,34 @@ void evaluate_surrogate_by_levels(surrogate_model<D, N>& m, const surrogate_para
 
   add_trend(m, xin);
 
+  // Four points at a time, each sum in its own register and in its own order; the terms
+  // still join yj point by point.
   const int nused = m.nused[0];
-  for (int i = 0; i < nused; ++i) {
+  int i = 0;
+  for (; i + 4 <= nused; i += 4) {
+    const std::uint16_t* l0 = levels.level + i * D;
+    const std::uint16_t* l1 = l0 + D;
+    const std::uint16_t* l2 = l1 + D;
+    const std::uint16_t* l3 = l2 + D;
+    double s0 = +0.0, s1 = +0.0, s2 = +0.0, s3 = +0.0;
+    for (int k = 0; k < D; ++k) {
+      const double t = m.theta[k];
+      s0 = s0 + t * m.dxp[l0[k]];
+      s1 = s1 + t * m.dxp[l1[k]];
+      s2 = s2 + t * m.dxp[l2[k]];
+      s3 = s3 + t * m.dxp[l3[k]];
+    }
+    const double sums[4] = {s0, s1, s2, s3};
+    for (int j = 0; j < 4; ++j) {
+      m.sum = sums[j];
+      add_correlation_term(m, i + j);
+    }
+  }
+  for (; i < nused; ++i) {
     const std::uint16_t* level = levels.level + i * D;
-    m.sum = +0.0;
-    for (int k = 0; k < D; ++k) m.sum = m.sum + m.theta[k] * m.dxp[level[k]];
+    double sum = +0.0;
+    for (int k = 0; k < D; ++k) sum = sum + m.theta[k] * m.dxp[level[k]];
+    m.sum = sum;
     add_correlation_term(m, i);
   }
 

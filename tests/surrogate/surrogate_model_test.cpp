@@ -98,7 +98,7 @@ TEST(SurrogateModel, LoadsOnceAndRepeatsBitForBit) {
 // that columns repeat values, evaluated at random inputs, at its own points and at
 // non-finite inputs.
 TEST(SurrogateModel, LevelsGiveThePlainBits) {
-  constexpr int gd = 7, gn = 40;
+  constexpr int gd = 7, gn = 42;  // not a multiple of four
   std::mt19937_64 random(20261218);
   std::vector<double> gs(gn * gd), gtheta(gd), gbeta(gd + 1), gpcoef(gn);
   for (double& v : gs) v = static_cast<double>(7 + random() % 30) / 20.0;
