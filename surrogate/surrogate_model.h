@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "surrogate/sample_levels.h"
+
 namespace quivane {
 
 // The built-in values of one model, as the generated data holds them. Arrays are column
@@ -25,6 +27,7 @@ struct surrogate_parameters {
   double sigmasqr;
   const double* pcoef;    // N
   double offset;
+  const sample_levels* levels;  // distinct values of `s`; nullptr: the plain loops
 };
 
 // Parameter set and work storage of one model with D inputs and N sample points.
@@ -63,10 +66,29 @@ void load_surrogate(surrogate_model<D, N>& m, const surrogate_parameters& data) 
   m.offset[0] = data.offset;
 }
 
-// One evaluation at XIN (D values, read only); writes GOUT once, as the last action.
+// The trend: every product is formed, also where beta(k) is zero.
 template <int D, int N>
-void evaluate_surrogate(surrogate_model<D, N>& m, const surrogate_parameters& data,
-                        const double* xin, double& gout) {
+void add_trend(surrogate_model<D, N>& m, const double* xin) {
+  m.yj = m.beta[0];
+  for (int k = 0; k < D; ++k) m.yj = m.yj + m.beta[k + 1] * xin[k];
+}
+
+// One point's term; the weight is (pcoef * (1 - evp)), then times exp(-sum).
+template <int D, int N>
+void add_correlation_term(surrogate_model<D, N>& m, int i) {
+  const double weight = m.pcoef[i] * (1.0 - m.evp[0]);
+  m.yj = m.yj + weight * std::exp(-m.sum);
+}
+
+template <int D, int N>
+void write_output(const surrogate_model<D, N>& m, double& gout) {
+  gout = m.uselog[0] == 0 ? m.yj : m.offset[0] + std::exp(m.yj);
+}
+
+// The evaluation in its plain form: one distance term per point and input, held in dxp.
+template <int D, int N>
+void evaluate_surrogate_plain(surrogate_model<D, N>& m, const surrogate_parameters& data,
+                              const double* xin, double& gout) {
   if (m.loaded == 0) load_surrogate(m, data);
 
   // Distance terms of all N points, whatever nused holds.
@@ -74,20 +96,75 @@ void evaluate_surrogate(surrogate_model<D, N>& m, const surrogate_parameters& da
     for (int i = 0; i < N; ++i)
       m.dxp[i + k * N] = std::pow(std::fabs(xin[k] - m.s[i + k * N]), m.p);
 
-  // Trend: every product is formed, also where beta(k) is zero.
-  m.yj = m.beta[0];
-  for (int k = 0; k < D; ++k) m.yj = m.yj + m.beta[k + 1] * xin[k];
+  add_trend(m, xin);
 
-  // Correlation sum, point by point; the weight is (pcoef * (1 - evp)) times exp(-sum).
   const int nused = m.nused[0];
   for (int i = 0; i < nused; ++i) {
     m.sum = +0.0;
     for (int k = 0; k < D; ++k) m.sum = m.sum + m.theta[k] * m.dxp[i + k * N];
-    const double weight = m.pcoef[i] * (1.0 - m.evp[0]);
-    m.yj = m.yj + weight * std::exp(-m.sum);
+    add_correlation_term(m, i);
   }
 
-  gout = m.uselog[0] == 0 ? m.yj : m.offset[0] + std::exp(m.yj);
+  write_output(m, gout);
+}
+
+// The same evaluation with one distance term per distinct coordinate value, held at the
+// front of dxp's storage: every term is the pow of the same operands as in the plain form
+// and every sum keeps its order, so the result has the same bits.
+template <int D, int N>
+void evaluate_surrogate_by_levels(surrogate_model<D, N>& m, const surrogate_parameters& data,
+                                  const double* xin, double& gout) {
+  if (m.loaded == 0) load_surrogate(m, data);
+  const sample_levels& levels = *data.levels;
+
+  for (int k = 0; k < D; ++k)
+    for (int l = levels.start[k]; l < levels.start[k + 1]; ++l)
+      m.dxp[l] = std::pow(std::fabs(xin[k] - levels.value[l]), m.p);
+
+  add_trend(m, xin);
+
+  // Four points at a time, each sum in its own register and in its own order; the terms
+  // still join yj point by point.
+  const int nused = m.nused[0];
+  int i = 0;
+  for (; i + 4 <= nused; i += 4) {
+    const std::uint16_t* l0 = levels.level + i * D;
+    const std::uint16_t* l1 = l0 + D;
+    const std::uint16_t* l2 = l1 + D;
+    const std::uint16_t* l3 = l2 + D;
+    double s0 = +0.0, s1 = +0.0, s2 = +0.0, s3 = +0.0;
+    for (int k = 0; k < D; ++k) {
+      const double t = m.theta[k];
+      s0 = s0 + t * m.dxp[l0[k]];
+      s1 = s1 + t * m.dxp[l1[k]];
+      s2 = s2 + t * m.dxp[l2[k]];
+      s3 = s3 + t * m.dxp[l3[k]];
+    }
+    const double sums[4] = {s0, s1, s2, s3};
+    for (int j = 0; j < 4; ++j) {
+      m.sum = sums[j];
+      add_correlation_term(m, i + j);
+    }
+  }
+  for (; i < nused; ++i) {
+    const std::uint16_t* level = levels.level + i * D;
+    double sum = +0.0;
+    for (int k = 0; k < D; ++k) sum = sum + m.theta[k] * m.dxp[level[k]];
+    m.sum = sum;
+    add_correlation_term(m, i);
+  }
+
+  write_output(m, gout);
+}
+
+// One evaluation at XIN (D values, read only); writes GOUT once, as the last action.
+template <int D, int N>
+void evaluate_surrogate(surrogate_model<D, N>& m, const surrogate_parameters& data,
+                        const double* xin, double& gout) {
+  if (data.levels != nullptr)
+    evaluate_surrogate_by_levels(m, data, xin, gout);
+  else
+    evaluate_surrogate_plain(m, data, xin, gout);
 }
 
 }  // namespace quivane

@@ -9,6 +9,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
+#include <vector>
+
+#include "surrogate/sample_levels.h"
 
 namespace quivane {
 namespace {
@@ -22,7 +26,7 @@ constexpr double linear_beta[d + 1] = {1.0, 0.5, -2.0};
 constexpr double pcoef[n] = {1.0, -0.5, 0.25};
 
 surrogate_parameters fixture(const double* beta, int uselog = 0, double offset = 0.0, int nused = n) {
-  return {nused, uselog, 1.9, s, theta, 0.0, beta, 7.0, pcoef, offset};
+  return {nused, uselog, 1.9, s, theta, 0.0, beta, 7.0, pcoef, offset, nullptr};
 }
 
 double evaluate(const surrogate_parameters& data, double x1, double x2) {
@@ -88,6 +92,64 @@ TEST(SurrogateModel, LoadsOnceAndRepeatsBitForBit) {
   evaluate_surrogate(model, other, xin, second);
   EXPECT_EQ(bits(first), bits(second));
   EXPECT_EQ(xin[0], 0.3);
+}
+
+// The distinct-value form must give the plain form's bits: a fixture on a coarse grid, so
+// that columns repeat values, evaluated at random inputs, at its own points and at
+// non-finite inputs.
+TEST(SurrogateModel, LevelsGiveThePlainBits) {
+  constexpr int gd = 7, gn = 42;  // not a multiple of four
+  std::mt19937_64 random(20261218);
+  std::vector<double> gs(gn * gd), gtheta(gd), gbeta(gd + 1), gpcoef(gn);
+  for (double& v : gs) v = static_cast<double>(7 + random() % 30) / 20.0;
+  for (double& v : gtheta) v = 0.01 + static_cast<double>(random() % 1000) / 300.0;
+  for (double& v : gpcoef) v = static_cast<double>(random() % 20001) / 100.0 - 100.0;
+  gbeta[0] = 3.25;
+  for (int k = 1; k <= gd; ++k) gbeta[k] = static_cast<double>(k) / 8.0 - 0.5;
+  const sample_level_table table = build_sample_levels(gs.data(), gn, gd);
+  const sample_levels levels = table.view();
+  EXPECT_LT(table.value.size(), gs.size());
+
+  surrogate_parameters data{gn, 1, 1.9, gs.data(), gtheta.data(), 0.0, gbeta.data(), 1.0,
+                            gpcoef.data(), -2.5, nullptr};
+  surrogate_parameters fast = data;
+  fast.levels = &levels;
+  surrogate_model<gd, gn> plain_model, fast_model;
+
+  std::vector<std::vector<double>> inputs;
+  for (int t = 0; t < 200; ++t) {
+    std::vector<double> x(gd);
+    for (double& v : x) v = std::ldexp(static_cast<double>(random() % (1 << 20)), -19) - 0.3;
+    inputs.push_back(x);
+  }
+  for (int i = 0; i < gn; ++i) {
+    std::vector<double> x(gd);
+    for (int k = 0; k < gd; ++k) x[k] = gs[i + k * gn];
+    inputs.push_back(x);
+  }
+  inputs.push_back({0.1, std::nan(""), 0.0, 1.0, 2.0, 3.0, 4.0});
+  inputs.push_back({0.1, INFINITY, 0.0, 1.0, 2.0, 3.0, 4.0});
+  for (int uselog = 0; uselog <= 1; ++uselog) {
+    data.uselog = fast.uselog = uselog;
+    plain_model.loaded = fast_model.loaded = 0;
+    for (const auto& x : inputs) {
+      double a = 0.0, b = 0.0;
+      evaluate_surrogate_plain(plain_model, data, x.data(), a);
+      evaluate_surrogate(fast_model, fast, x.data(), b);
+      ASSERT_EQ(bits(a), bits(b)) << "uselog " << uselog << ", x(1) = " << x[0];
+    }
+  }
+}
+
+TEST(SampleLevels, TellsValuesApartByTheirBits) {
+  // 0.1 + 0.2 is not the double nearest 0.3; -0.0 and +0.0 are two values too.
+  const double column_major[] = {0.3, 0.1 + 0.2, 0.3, -0.0, /* column 2 */ 1.0, 1.0, 0.0, 1.0};
+  const sample_level_table table = build_sample_levels(column_major, 4, 2);
+  ASSERT_EQ(table.start, (std::vector<int>{0, 3, 5}));
+  EXPECT_EQ(table.level, (std::vector<std::uint16_t>{0, 3, 1, 3, 0, 4, 2, 3}));
+  for (int i = 0; i < 4; ++i)
+    for (int k = 0; k < 2; ++k)
+      EXPECT_EQ(bits(table.value[table.level[i * 2 + k]]), bits(column_major[i + k * 4]));
 }
 
 }  // namespace
