@@ -8,6 +8,7 @@
 #include <grp.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -132,6 +133,7 @@ struct child_plan {
   const char* dir;
   char* const* argv;
   bool drop;
+  rlim_t file_size_limit;
 };
 
 [[noreturn]] void die_in_child(const char* what) {
@@ -145,6 +147,7 @@ struct child_plan {
   struct sigaction default_action {};
   default_action.sa_handler = SIG_DFL;
   ::sigaction(SIGPIPE, &default_action, nullptr);
+  ::sigaction(SIGXFSZ, &default_action, nullptr);
   sigset_t none;
   ::sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -152,6 +155,9 @@ struct child_plan {
   if (plan.out < 0 ? ::close(1) != 0 && errno != EBADF : ::dup2(plan.out, 1) < 0) ::_exit(126);
   if (::chdir(plan.dir) != 0) die_in_child("test fixture: chdir failed\n");
   ::umask(022);
+  const rlimit size_limit{plan.file_size_limit, plan.file_size_limit};
+  if (plan.file_size_limit != 0 && ::setrlimit(RLIMIT_FSIZE, &size_limit) != 0)
+    die_in_child("test fixture: setrlimit failed\n");
   if (plan.drop && !drop_privileges()) die_in_child("test fixture: cannot drop privileges\n");
   ::fexecve(plan.binary, plan.argv, environ);
   die_in_child("test fixture: exec failed\n");
@@ -235,8 +241,14 @@ run_result run_binary(const fs::path& dir, const run_options& options) {
   auto [err_read, err_write] = make_pipe();
 
   const std::string dir_name = dir.string();
-  const child_plan plan{binary.get(), in.get(), out.child.get(), err_write.get(), dir_name.c_str(),
-                        argv.data(),  drop};
+  const child_plan plan{.binary = binary.get(),
+                        .in = in.get(),
+                        .out = out.child.get(),
+                        .err = err_write.get(),
+                        .dir = dir_name.c_str(),
+                        .argv = argv.data(),
+                        .drop = drop,
+                        .file_size_limit = options.file_size_limit};
   const pid_t pid = ::fork();
   if (pid < 0) fail("fork");
   if (pid == 0) exec_child(plan);

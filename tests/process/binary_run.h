@@ -25,6 +25,7 @@ struct run_options {
   std::vector<std::string> args;  // after the program name
   bool unprivileged = false;
   stdout_sink out = stdout_sink::captured;
+  unsigned long file_size_limit = 0;  // RLIMIT_FSIZE in bytes, as ulimit -f sets it; 0: none
 };
 
 struct run_result {

@@ -298,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(Run, successful_run, testing::ValuesIn(success_cases),
                          case_name<success_case>);
 
 // The objective of the all-zero design is 151.96793427421122, whose 23 digits
-// 1.5196793427421121999710e+02 round half up to ...2200; a constraint whose model gives no
+// 1.5196793427421121691623e+02 are cut after 16 decimals; a constraint whose model gives no
 // value yet shows NaN.
 TEST(Run, ZeroDesignShowsItsObjectiveAndNaNForConstraintsNotComputed) {
   const scratch_dir dir;
@@ -312,7 +312,7 @@ TEST(Run, ZeroDesignShowsItsObjectiveAndNaNForConstraintsNotComputed) {
   ASSERT_TRUE(after.contains("output.txt"));
   const std::string& output = after.at("output.txt").bytes;
   ASSERT_EQ(output.size(), output_bytes);
-  EXPECT_EQ(output.substr(0, record_bytes), "       151.9679342742112200\n");
+  EXPECT_EQ(output.substr(0, record_bytes), "       151.9679342742112169\n");
   const evaluation e = evaluate(zeros);
   for (int j = 0; j < n_constraints; ++j) {
     const std::string record = output.substr((j + 1) * record_bytes, record_bytes);
@@ -360,6 +360,27 @@ TEST(Run, OutputLinkedToNullDeviceSucceeds) {
   EXPECT_EQ(result.out, "done\n");
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(dir.snapshot(), before);
+}
+
+// A file-size limit (ulimit -f) makes the system refuse the write-out at the close: that is
+// the report, not the signal that such a write raises unless it is ignored.
+TEST(Run, FileSizeLimitAtTheCloseIsReported) {
+  constexpr std::size_t limit = 1000;
+  const scratch_dir dir;
+  dir.write("input.txt", sample_input);
+  dir_snapshot expected = dir.snapshot();
+  expected["output.txt"] = file_entry(expected_output(sample_design()).substr(0, limit));
+
+  run_options options;
+  options.out = stdout_sink::terminal;
+  options.file_size_limit = limit;
+  const run_result result = run_binary(dir.path(), options);
+
+  EXPECT_TRUE(result.exited) << result;
+  EXPECT_EQ(result.status, 2) << result;
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, io_report(33, 8, "output.txt", std::strerror(EFBIG)));
+  EXPECT_EQ(dir.snapshot(), expected);
 }
 
 // --- Standard output that cannot take "done": the run fails after "output.txt" is whole. ---
