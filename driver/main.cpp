@@ -33,11 +33,13 @@ void memory_exhausted() {
   report_os_failure("Memory allocation failed");
 }
 
-// No floating-point condition stops the run; a closed pipe is a write error, not a signal.
+// No floating-point condition stops the run. A closed pipe and a file-size limit are write
+// errors (EPIPE, EFBIG) that the run reports, not signals that kill it with a core dump.
 void prepare_run() {
   std::fesetround(FE_TONEAREST);
   fedisableexcept(FE_ALL_EXCEPT);
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   std::set_new_handler(memory_exhausted);
 }
 
