@@ -26,6 +26,33 @@ std::string double_array(std::string_view name, const double* values, int count)
   return out + "};\n";
 }
 
+template <typename T>
+std::string integer_array(std::string_view type, std::string_view name, const T* values, int count) {
+  std::string out = "const " + std::string(type) + " " + std::string(name) + "[" +
+                    std::to_string(count) + "] = {\n";
+  constexpr int per_line = 16;
+  for (int i = 0; i < count; ++i) {
+    out += i % per_line == 0 ? "    " : " ";
+    out += std::to_string(values[i]) + ",";
+    if (i % per_line == per_line - 1 || i == count - 1) out += "\n";
+  }
+  return out + "};\n";
+}
+
+template std::string integer_array<int>(std::string_view, std::string_view, const int*, int);
+template std::string integer_array<std::uint16_t>(std::string_view, std::string_view,
+                                                  const std::uint16_t*, int);
+
+std::string levels_source(std::string_view name, const sample_level_table& table) {
+  const std::string base(name);
+  return integer_array("int", base + "_start", table.start.data(), static_cast<int>(table.start.size())) +
+         double_array(base + "_value", table.value.data(), static_cast<int>(table.value.size())) +
+         integer_array("std::uint16_t", base + "_level", table.level.data(),
+                       static_cast<int>(table.level.size())) +
+         "const sample_levels " + base + " = {" + base + "_start, " + base + "_value, " + base +
+         "_level};\n";
+}
+
 std::uint64_t facts_hash(std::string_view text) {
   std::uint64_t h = 14695981039346656037ull;
   for (unsigned char c : text) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "surrogate/sample_levels.h"
+
 namespace quivane::datagen {
 
 // Shortest round-trip decimal of V; always has a point or an exponent ("2.0", "1e-05").
@@ -13,6 +15,14 @@ std::string shortest_decimal(double v);
 
 // "const double NAME[COUNT] = {...};" with a few values per line.
 std::string double_array(std::string_view name, const double* values, int count);
+
+// "const TYPE NAME[COUNT] = {...};" for integers (TYPE "int", "std::uint16_t", ...).
+template <typename T>
+std::string integer_array(std::string_view type, std::string_view name, const T* values, int count);
+
+// The distinct-value table of a sample set, as arrays NAME_start, NAME_value, NAME_level
+// and the `sample_levels` NAME that points at them.
+std::string levels_source(std::string_view name, const sample_level_table& table);
 
 // FNV-1a 64 of the text, for the banner's record of the facts a file was made from.
 std::uint64_t facts_hash(std::string_view text);
