@@ -48,6 +48,11 @@ struct surrogate_model {
   double dxp[N * D] = {};
   double yj = 0.0;
   double sum = 0.0;
+  // Work storage of level-coded inputs. No model has any (their range of inputs is empty),
+  // so these are never set; they keep the record's shape.
+  double xlev[1] = {};
+  double slev[1] = {};
+  double q[1] = {};
 };
 
 // Assigns the built-in values once, in storage order; nothing is computed at load time.
