@@ -1,0 +1,317 @@
+// The incremental violation score. Column terms are recomputed from the column's code
+// counts (a few dozen codes); row and pair terms change only for the rows a move touches,
+// so a move costs O(points) for each row it changes.
+#include "datagen/sample_set_score.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <stdexcept>
+
+namespace quivane::datagen {
+namespace {
+
+double over(double amount) { return amount > 0 ? amount : 0.0; }
+
+}  // namespace
+
+set_score::set_score(const sample_set_facts& facts, const set_layout& layout,
+                     std::vector<int> codes, score_weights weights)
+    : f_(facts), l_(layout), w_(weights), n_(layout.n), d_(layout.d), codes_(std::move(codes)) {
+  counts_.resize(d_);
+  interior_start_.resize(d_);
+  for (int k = 0; k < d_; ++k) {
+    const column_codes& c = l_.columns[k];
+    const column_facts& cf = f_.columns[k];
+    counts_[k].assign(c.values.size(), 0);
+    for (int i = 0; i < n_; ++i) ++counts_[k][code(i, k)];
+    interior_start_[k] = static_cast<int>(interior_.size());
+    for (double v : c.values) interior_.push_back(v > cf.bound_low && v < cf.bound_high);
+    if (c.kind != column_kind::design_fed) continue;
+    for (int i = 0; i < n_; ++i) {
+      lower_ += code(i, k) == c.lower;
+      upper_ += code(i, k) == c.upper;
+    }
+  }
+  column_pen_.resize(d_);
+  for (int k = 0; k < d_; ++k) column_pen_[k] = column_penalty(k);
+
+  const auto& hist = f_.fixed.histogram;
+  band_table_.assign(d_ + 1, static_cast<int>(hist.size()));
+  for (int dev = 0; dev <= d_; ++dev)
+    for (size_t b = 0; b < hist.size(); ++b)
+      if (hist[b].deviations.holds(dev)) band_table_[dev] = static_cast<int>(b);
+  band_count_.assign(hist.size() + 1, 0);
+  deviations_.assign(n_, 0);
+  for (int i = 0; i < n_; ++i) {
+    for (int k = 0; k < d_; ++k)
+      if (l_.columns[k].kind == column_kind::fixed_value)
+        deviations_[i] += code(i, k) != l_.columns[k].fixed;
+    if (l_.has_fixed_facts && !l_.at_fixed[i]) ++band_count_[band_of(deviations_[i])];
+  }
+
+  for (const auto& b : f_.balls) {
+    ball_state s;
+    s.centre = b.centre - 1;
+    s.member.assign(n_, 0);
+    for (int p : b.members) s.member[p - 1] = 1;
+    s.in_columns.assign(d_, 0);
+    const int grid = f_.columns[b.columns.front() - 1].grid;
+    for (int k : b.columns) {
+      if (f_.columns[k - 1].grid != grid) throw std::invalid_argument("ball over mixed grids");
+      s.in_columns[k - 1] = 1;
+    }
+    s.inside_max = static_cast<int>(std::ceil(b.inside * grid)) - 1;
+    s.outside_min = static_cast<int>(std::floor(b.outside * grid)) + 1;
+    s.l1.assign(n_, 0);
+    for (int i = 0; i < n_; ++i)
+      for (int k : b.columns) s.l1[i] += std::abs(code(i, k - 1) - code(s.centre, k - 1));
+    balls_.push_back(std::move(s));
+  }
+
+  min_apart_ = f_.distances.min_apart;
+  unique_column_.assign(d_, 0);
+  for (int k : f_.unique.columns) unique_column_[k - 1] = 1;
+  h_.assign(n_ * n_, 0);
+  hu_.assign(n_ * n_, 0);
+  pair_flags_.assign(n_ * n_, 0);
+  for (int a = 0; a < n_; ++a)
+    for (int b = 0; b < n_; ++b) {
+      if (a == b) continue;
+      int h = 0, hu = 0;
+      for (int k = 0; k < d_; ++k) {
+        const bool differ = code(a, k) != code(b, k);
+        h += differ;
+        hu += differ && unique_column_[k];
+      }
+      h_[a * n_ + b] = static_cast<std::uint8_t>(h);
+      hu_[a * n_ + b] = static_cast<std::uint8_t>(hu);
+      std::uint8_t flags = 0;
+      if (exempt_from_min_apart(f_, a + 1, b + 1)) flags |= 1;
+      if (!f_.unique.columns.empty() && !may_share_unique_columns(f_, a + 1, b + 1)) flags |= 2;
+      pair_flags_[a * n_ + b] = flags;
+    }
+  mark_.assign(n_, -1);
+  new_code_.assign(n_, 0);
+}
+
+int set_score::band_of(int deviations) const { return band_table_[deviations]; }
+
+double set_score::design_fed_penalty(int k) const {
+  const column_codes& c = l_.columns[k];
+  const column_facts& cf = f_.columns[k];
+  const std::vector<int>& cnt = counts_[k];
+  const int size = static_cast<int>(cnt.size());
+  int distinct = 0, first = -1, last = -1, top = 0, inner_top = 0, outer_top = 0;
+  for (int code = 0; code < size; ++code) {
+    const int n = cnt[code];
+    if (n == 0) continue;
+    ++distinct;
+    if (first < 0) first = code;
+    last = code;
+    top = std::max(top, n);
+    if (interior_[interior_start_[k] + code]) inner_top = std::max(inner_top, n);
+    else outer_top = std::max(outer_top, n);
+  }
+  double pen = 0.0;
+  if (cf.range_attained) pen += w_.column * ((cnt[0] == 0) + (cnt[size - 1] == 0));
+  if (cf.distinct.stated()) pen += w_.distinct * cf.distinct.miss(distinct);
+  if (cf.max_unused_steps >= 0)
+    pen += w_.distinct * over((last - first + 1 - distinct) - cf.max_unused_steps);
+  const auto best_other = [&](int skip) {
+    int m = 0;
+    for (int code = 0; code < size; ++code)
+      if (code != skip) m = std::max(m, cnt[code]);
+    return m;
+  };
+  if (cf.mode == mode_place::lower_bound && c.lower >= 0)
+    pen += w_.column * over(best_other(c.lower) - cnt[c.lower] + 1);
+  if (cf.mode == mode_place::upper_bound && c.upper >= 0)
+    pen += w_.column * over(best_other(c.upper) - cnt[c.upper] + 1);
+  if (cf.mode == mode_place::inside) pen += w_.column * over(outer_top - inner_top + 1);
+  if (cf.mode_count.stated()) pen += w_.column * cf.mode_count.miss(top);
+  return pen;
+}
+
+double set_score::fixed_value_penalty(int k) const {
+  const column_codes& c = l_.columns[k];
+  double pen = 0.0;
+  for (size_t code = 0; code < c.target.size(); ++code)
+    if (c.target[code] >= 0) pen += w_.column * std::abs(counts_[k][code] - c.target[code]);
+  return pen;
+}
+
+double set_score::column_penalty(int k) const {
+  return l_.columns[k].kind == column_kind::design_fed ? design_fed_penalty(k)
+                                                       : fixed_value_penalty(k);
+}
+
+double set_score::bounds_penalty(long lower, long upper) const {
+  long pen = 0;
+  if (f_.bounds.on_lower >= 0) pen += std::labs(lower - f_.bounds.on_lower);
+  if (f_.bounds.on_upper >= 0) pen += std::labs(upper - f_.bounds.on_upper);
+  return w_.bounds * static_cast<double>(pen);
+}
+
+double set_score::histogram_penalty() const {
+  const auto& hist = f_.fixed.histogram;
+  double pen = band_count_.back();
+  for (size_t b = 0; b < hist.size(); ++b) pen += std::abs(band_count_[b] - hist[b].points);
+  return w_.histogram * pen;
+}
+
+double set_score::ball_penalty(size_t b, int row, int l1) const {
+  const ball_state& s = balls_[b];
+  if (row == s.centre) return 0.0;
+  return w_.ball * (s.member[row] ? over(l1 - s.inside_max) : over(s.outside_min - l1));
+}
+
+double set_score::pair_penalty(int a, int b, int h, int hu) const {
+  const std::uint8_t flags = pair_flags_[a * n_ + b];
+  double pen = h == 0 ? w_.equal : 0.0;
+  if (!(flags & 1) && h < min_apart_) pen += w_.apart * (min_apart_ - h);
+  if ((flags & 2) && hu == 0) pen += w_.unique;
+  return pen;
+}
+
+double set_score::total() const {
+  double t = bounds_penalty(lower_, upper_);
+  for (double p : column_pen_) t += p;
+  if (l_.has_fixed_facts) t += histogram_penalty();
+  for (size_t b = 0; b < balls_.size(); ++b)
+    for (int i = 0; i < n_; ++i) t += ball_penalty(b, i, balls_[b].l1[i]);
+  for (int a = 0; a < n_; ++a)
+    for (int b = a + 1; b < n_; ++b) t += pair_penalty(a, b, h_[a * n_ + b], hu_[a * n_ + b]);
+  return t;
+}
+
+void set_score::collect(const move& m) {
+  pending_.clear();
+  for (int v = 0; v < m.count; ++v)
+    for (int row : l_.vars[m.var[v]].rows) pending_.push_back({row, code(row, l_.vars[m.var[v]].column), m.code[v]});
+}
+
+double set_score::delta(const move& m) {
+  collect(m);
+  const int k = l_.vars[m.var[0]].column;
+  const column_codes& c = l_.columns[k];
+  double d = 0.0;
+
+  long lower = lower_, upper = upper_;
+  for (const auto& ch : pending_) {
+    --counts_[k][ch.from];
+    ++counts_[k][ch.to];
+    if (c.kind == column_kind::design_fed) {
+      lower += (ch.to == c.lower) - (ch.from == c.lower);
+      upper += (ch.to == c.upper) - (ch.from == c.upper);
+    }
+  }
+  d += column_penalty(k) - column_pen_[k];
+  for (const auto& ch : pending_) {
+    ++counts_[k][ch.from];
+    --counts_[k][ch.to];
+  }
+  d += bounds_penalty(lower, upper) - bounds_penalty(lower_, upper_);
+
+  if (c.kind == column_kind::fixed_value && l_.has_fixed_facts) {
+    const auto moved = [&](const change& ch) {
+      return deviations_[ch.row] + (ch.to != c.fixed) - (ch.from != c.fixed);
+    };
+    for (const auto& ch : pending_)
+      if (!l_.at_fixed[ch.row] && moved(ch) == 0) return std::numeric_limits<double>::infinity();
+    const double before = histogram_penalty();
+    for (const auto& ch : pending_) {
+      if (l_.at_fixed[ch.row]) continue;
+      --band_count_[band_of(deviations_[ch.row])];
+      ++band_count_[band_of(moved(ch))];
+    }
+    d += histogram_penalty() - before;
+    for (const auto& ch : pending_) {
+      if (l_.at_fixed[ch.row]) continue;
+      ++band_count_[band_of(deviations_[ch.row])];
+      --band_count_[band_of(moved(ch))];
+    }
+  }
+
+  for (size_t b = 0; b < balls_.size(); ++b) {
+    const ball_state& s = balls_[b];
+    if (!s.in_columns[k]) continue;
+    const int centre = code(s.centre, k);
+    for (const auto& ch : pending_) {
+      if (ch.row == s.centre) throw std::logic_error("a ball's centre must be locked");
+      const int l1 = s.l1[ch.row] + std::abs(ch.to - centre) - std::abs(ch.from - centre);
+      d += ball_penalty(b, ch.row, l1) - ball_penalty(b, ch.row, s.l1[ch.row]);
+    }
+  }
+
+  for (size_t a = 0; a < pending_.size(); ++a) {
+    mark_[pending_[a].row] = static_cast<int>(a);
+    new_code_[pending_[a].row] = pending_[a].to;
+  }
+  const bool unique = unique_column_[k];
+  for (size_t a = 0; a < pending_.size(); ++a) {
+    const change& ch = pending_[a];
+    for (int j = 0; j < n_; ++j) {
+      if (j == ch.row || (mark_[j] >= 0 && mark_[j] < static_cast<int>(a))) continue;
+      const int old_j = code(j, k);
+      const int new_j = mark_[j] >= 0 ? new_code_[j] : old_j;
+      const int dh = (ch.from == old_j) - (ch.to == new_j);
+      if (dh == 0) continue;
+      const int h = h_[ch.row * n_ + j], hu = hu_[ch.row * n_ + j];
+      d += pair_penalty(ch.row, j, h + dh, unique ? hu + dh : hu) - pair_penalty(ch.row, j, h, hu);
+    }
+  }
+  for (const auto& ch : pending_) mark_[ch.row] = -1;
+  return d;
+}
+
+void set_score::commit(const move& m) {
+  collect(m);
+  const int k = l_.vars[m.var[0]].column;
+  const column_codes& c = l_.columns[k];
+  for (const auto& ch : pending_) mark_[ch.row] = static_cast<int>(&ch - pending_.data()), new_code_[ch.row] = ch.to;
+  const bool unique = unique_column_[k];
+  for (size_t a = 0; a < pending_.size(); ++a) {
+    const change& ch = pending_[a];
+    for (int j = 0; j < n_; ++j) {
+      if (j == ch.row || (mark_[j] >= 0 && mark_[j] < static_cast<int>(a))) continue;
+      const int old_j = code(j, k);
+      const int new_j = mark_[j] >= 0 ? new_code_[j] : old_j;
+      const int dh = (ch.from == old_j) - (ch.to == new_j);
+      if (dh == 0) continue;
+      for (const int at : {ch.row * n_ + j, j * n_ + ch.row}) {
+        h_[at] = static_cast<std::uint8_t>(h_[at] + dh);
+        if (unique) hu_[at] = static_cast<std::uint8_t>(hu_[at] + dh);
+      }
+    }
+  }
+  for (const auto& ch : pending_) mark_[ch.row] = -1;
+
+  for (size_t b = 0; b < balls_.size(); ++b) {
+    ball_state& s = balls_[b];
+    if (!s.in_columns[k]) continue;
+    const int centre = code(s.centre, k);
+    for (const auto& ch : pending_)
+      s.l1[ch.row] += std::abs(ch.to - centre) - std::abs(ch.from - centre);
+  }
+  for (const auto& ch : pending_) {
+    --counts_[k][ch.from];
+    ++counts_[k][ch.to];
+    if (c.kind == column_kind::design_fed) {
+      lower_ += (ch.to == c.lower) - (ch.from == c.lower);
+      upper_ += (ch.to == c.upper) - (ch.from == c.upper);
+    } else if (l_.has_fixed_facts && !l_.at_fixed[ch.row]) {
+      const int dev = deviations_[ch.row] + (ch.to != c.fixed) - (ch.from != c.fixed);
+      --band_count_[band_of(deviations_[ch.row])];
+      ++band_count_[band_of(dev)];
+      deviations_[ch.row] = dev;
+    } else {
+      deviations_[ch.row] += (ch.to != c.fixed) - (ch.from != c.fixed);
+    }
+    codes_[ch.row + k * n_] = ch.to;
+  }
+  column_pen_[k] = column_penalty(k);
+}
+
+}  // namespace quivane::datagen

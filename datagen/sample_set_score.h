@@ -1,0 +1,88 @@
+// The violation score of a coded sample set against the targets of its facts, kept up to
+// date move by move: column statistics, bound totals, the histogram of fixed-value
+// deviations, L1 balls and pairwise Hamming distances. A move sets one or two variables of
+// one column; `delta` prices it without changing anything, `commit` applies it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "datagen/sample_set_facts.h"
+#include "datagen/sample_set_layout.h"
+
+namespace quivane::datagen {
+
+struct score_weights {
+  double column = 1.0;     // per point of a missed column count or mode margin
+  double distinct = 3.0;   // per missed distinct value or unused step
+  double bounds = 1.0;     // per point of the bound totals
+  double histogram = 3.0;  // per point of the deviation histogram
+  double ball = 0.5;       // per grid step outside a ball's band
+  double apart = 4.0;      // per coordinate a pair lacks of the minimum distance
+  double unique = 30.0;    // per pair sharing its unique columns
+  double equal = 1000.0;   // per pair of equal points
+};
+
+struct move {
+  int count = 0;
+  int var[2] = {0, 0};
+  int code[2] = {0, 0};
+};
+
+class set_score {
+ public:
+  set_score(const sample_set_facts& facts, const set_layout& layout, std::vector<int> codes,
+            score_weights weights = {});
+
+  double total() const;
+  // Price of M; +infinity when it would bring a point that must differ from the fixed
+  // values onto all of them.
+  double delta(const move& m);
+  void commit(const move& m);
+
+  const std::vector<int>& codes() const { return codes_; }  // cell i + k * n
+  int code(int row, int column) const { return codes_[row + column * n_]; }
+
+ private:
+  struct change {
+    int row, from, to;
+  };
+  void collect(const move& m);
+  double column_penalty(int k) const;
+  double design_fed_penalty(int k) const;
+  double fixed_value_penalty(int k) const;
+  double bounds_penalty(long lower, long upper) const;
+  double histogram_penalty() const;
+  double ball_penalty(size_t b, int row, int l1) const;
+  double pair_penalty(int a, int b, int h, int hu) const;
+  int band_of(int deviations) const;
+
+  const sample_set_facts& f_;
+  const set_layout& l_;
+  score_weights w_;
+  int n_, d_;
+  std::vector<int> codes_;
+  std::vector<std::vector<int>> counts_;  // per column, points per code
+  std::vector<double> column_pen_;
+  std::vector<char> interior_;            // per cell code of a design-fed column: strictly inside
+  std::vector<int> interior_start_;       // where column k's flags begin
+  long lower_ = 0, upper_ = 0;
+  std::vector<int> deviations_;           // per row
+  std::vector<int> band_count_;           // per histogram band, last: in no band
+  std::vector<int> band_table_;           // deviations -> band
+  struct ball_state {
+    int centre;
+    std::vector<char> member, in_columns;
+    int inside_max, outside_min;  // in grid steps
+    std::vector<int> l1;
+  };
+  std::vector<ball_state> balls_;
+  std::vector<std::uint8_t> h_, hu_;      // pairwise Hamming distances, all and unique columns
+  std::vector<std::uint8_t> pair_flags_;  // 1: exempt from the minimum, 2: checked for sharing
+  std::vector<char> unique_column_;
+  int min_apart_ = 0;
+  std::vector<change> pending_;
+  std::vector<int> mark_, new_code_;
+};
+
+}  // namespace quivane::datagen
