@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "datagen/fixed_value_draw.h"
 #include "datagen/prng.h"
 #include "datagen/sample_set_checks.h"
 #include "datagen/sample_set_layout.h"
@@ -65,52 +66,6 @@ void draw_design_fed(const sample_set_facts& f, const set_layout& l, std::vector
   }
 }
 
-// Free fixed-value cells take what the stated counts leave after the locked cells: tied
-// variables first, each from a value with room for all its cells, then single cells from
-// a shuffled bag; the fixed value fills any shortfall.
-void draw_fixed_value(const set_layout& l, std::vector<int>& codes, prng& random) {
-  for (int k = 0; k < l.d; ++k) {
-    const column_codes& c = l.columns[k];
-    if (c.kind != column_kind::fixed_value) continue;
-    std::vector<int> room(c.values.size(), 0);
-    for (size_t code = 0; code < room.size(); ++code) room[code] = std::max(0, c.target[code]);
-    std::vector<int> free;
-    for (size_t v = 0; v < l.vars.size(); ++v) {
-      const variable& var = l.vars[v];
-      if (var.column != k) continue;
-      if (var.locked) room[var.code] -= static_cast<int>(var.rows.size());
-      else free.push_back(static_cast<int>(v));
-    }
-    std::stable_sort(free.begin(), free.end(), [&](int a, int b) {
-      return l.vars[a].rows.size() > l.vars[b].rows.size();
-    });
-    std::vector<int> bag;
-    for (int v : free) {
-      const variable& var = l.vars[v];
-      const int need = static_cast<int>(var.rows.size());
-      int code = c.fixed;
-      if (need > 1) {
-        std::vector<int> fits;
-        for (size_t e = 0; e < room.size(); ++e)
-          if (room[e] >= need) fits.push_back(static_cast<int>(e));
-        if (!fits.empty()) code = fits[random.below(static_cast<int>(fits.size()))];
-        room[code] -= need;
-      } else {
-        if (bag.empty())
-          for (size_t e = 0; e < room.size(); ++e)
-            for (int n = 0; n < room[e]; ++n) bag.push_back(static_cast<int>(e));
-        if (!bag.empty()) {
-          const int pick = random.below(static_cast<int>(bag.size()));
-          code = bag[pick];
-          bag.erase(bag.begin() + pick);
-          if (bag.empty()) std::fill(room.begin(), room.end(), 0);
-        }
-      }
-      for (int row : var.rows) codes[row + k * l.n] = code;
-    }
-  }
-}
-
 // A point that must differ from the fixed values but drew all of them takes another value
 // in its first free fixed-value cell; the search never brings it back onto all of them.
 void keep_off_fixed(const set_layout& l, std::vector<int>& codes) {
@@ -158,13 +113,18 @@ class annealer {
 
   void run(const build_options& o) {
     if (free_.empty()) return;
+    // Every weight is a multiple of 0.5, so the running sum is exact and reaches 0 when
+    // every target the score sees holds.
+    double total = score_.total();
     double heat = o.start_heat;
     const double cooling = std::pow(o.end_heat / o.start_heat, 1.0 / static_cast<double>(o.moves));
-    for (long t = 0; t < o.moves; ++t, heat *= cooling) {
+    for (long t = 0; t < o.moves && total > 0.0; ++t, heat *= cooling) {
       const move m = propose();
       if (m.count == 0) continue;
       const double d = score_.delta(m);
-      if (d <= 0.0 || random_.unit() < std::exp(-d / heat)) score_.commit(m);
+      if (d > 0.0 && random_.unit() >= std::exp(-d / heat)) continue;
+      score_.commit(m);
+      total += d;
     }
   }
 
@@ -172,6 +132,16 @@ class annealer {
   int current(int v) const {
     const variable& var = l_.vars[v];
     return score_.code(var.rows.front(), var.column);
+  }
+
+  // Swap with another free variable of the column of the same size; empty otherwise.
+  move swap_only(int v) {
+    const auto& column = by_column_[l_.vars[v].column];
+    const int other = column[random_.below(static_cast<int>(column.size()))];
+    if (other == v || current(other) == current(v) ||
+        l_.vars[other].rows.size() != l_.vars[v].rows.size())
+      return {};
+    return {2, {v, other}, {current(other), current(v)}};
   }
 
   // Swap with another free variable of the column, or a plain set where the two differ
@@ -194,7 +164,10 @@ class annealer {
     const int now = current(v);
     int code = now;
     if (c.kind == column_kind::fixed_value) {
-      if (pick < 0.7) return swap_or_set(v);
+      // The first draw meets the stated counts where it can, and swaps keep them; a set
+      // is tried only in a column whose counts are off, and never on a tied variable.
+      if (pick < 0.9 || var.rows.size() > 1 || score_.column_term(var.column) == 0.0)
+        return swap_only(v);
       code = random_.below(static_cast<int>(c.values.size()));
     } else if (pick < 0.2) {
       return swap_or_set(v);

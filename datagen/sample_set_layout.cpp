@@ -98,9 +98,20 @@ void lock_stated_cells(const sample_set_facts& f, set_layout& l) {
   for (const auto& c : f.outside_bounds.cells) lock(l, c.point, c.column, c.value);
 }
 
-// A point can hold every fixed value only if nothing fixes it off them and its fixed-value
-// cells are its own; points that share their design-fed cells with others are kept off,
-// since the fixed values are all that can set them apart.
+// Whether POINT is in a group that frees only fixed-value columns.
+bool shares_design_fed(const sample_set_facts& f, int point) {
+  for (const auto& g : f.groups) {
+    const bool only_fixed = std::all_of(g.columns.begin(), g.columns.end(), [&](int k) {
+      return f.columns[k - 1].kind == column_kind::fixed_value;
+    });
+    if (only_fixed && contains(g.points, point)) return true;
+  }
+  return false;
+}
+
+// A point can hold every fixed value unless the facts keep it off them (stated so, before
+// the first or after the last stated, or sharing its design-fed cells with others, since
+// then only the fixed values set it apart) or a locked cell does.
 bool may_be_at_fixed(const sample_set_facts& f, const set_layout& l, int i) {
   const fixed_value_facts& fx = f.fixed;
   const int point = i + 1;
@@ -109,38 +120,60 @@ bool may_be_at_fixed(const sample_set_facts& f, const set_layout& l, int i) {
   if (fx.first_at > 0 && point < fx.first_at) return false;
   if (!fx.last_at.empty() && point > fx.last_at.front() && !contains(fx.last_at, point))
     return false;
-  for (const auto& g : f.groups) {
-    const bool shares_design = std::all_of(g.columns.begin(), g.columns.end(), [&](int k) {
-      return f.columns[k - 1].kind == column_kind::fixed_value;
-    });
-    if (shares_design && contains(g.points, point)) return false;
-  }
+  if (shares_design_fed(f, point)) return false;
   for (int k = 0; k < l.d; ++k) {
-    if (l.columns[k].kind != column_kind::fixed_value) continue;
     const variable& v = l.vars[l.var_of[i + k * l.n]];
-    if (v.rows.size() > 1) return false;
-    if (v.locked && v.code != l.columns[k].fixed) return false;
+    if (l.columns[k].kind == column_kind::fixed_value && v.locked && v.code != l.columns[k].fixed)
+      return false;
   }
   return true;
 }
 
-// Picks `count` rows of [first, last) for the fixed values: the stated ones, then at random.
+// Row I and the rows its fixed-value cells are tied to, rising: they go to the fixed values
+// together.
+std::vector<int> fixed_tied_rows(const set_layout& l, int i) {
+  std::vector<int> rows{i};
+  for (int k = 0; k < l.d; ++k)
+    if (l.columns[k].kind == column_kind::fixed_value)
+      for (int r : l.vars[l.var_of[i + k * l.n]].rows)
+        if (!contains(rows, r)) rows.push_back(r);
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+// Puts `count` rows of [first, last) at the fixed values: the stated ones with the rows tied
+// to them, then tied units drawn at random.
 void pick_at_fixed(const sample_set_facts& f, set_layout& l, int first, int last, int count,
                    prng& random) {
-  std::vector<int> pool;
+  std::vector<std::vector<int>> pool;
+  std::vector<char> seen(l.n, 0);
   for (int i = first; i < last; ++i) {
-    if (!may_be_at_fixed(f, l, i)) continue;
-    if (contains(f.fixed.known_at, i + 1)) l.at_fixed[i] = 1, --count;
-    else pool.push_back(i);
+    if (seen[i]) continue;
+    const std::vector<int> rows = fixed_tied_rows(l, i);
+    bool fits = true, stated = false;
+    for (int r : rows) {
+      seen[r] = 1;
+      fits = fits && r >= first && r < last && may_be_at_fixed(f, l, r);
+      stated = stated || contains(f.fixed.known_at, r + 1);
+    }
+    if (stated && !fits) fail("point " + std::to_string(i + 1) + " cannot hold the fixed values");
+    if (!fits) continue;
+    if (!stated) {
+      pool.push_back(rows);
+      continue;
+    }
+    for (int r : rows) l.at_fixed[r] = 1;
+    count -= static_cast<int>(rows.size());
   }
-  if (count < 0 || count > static_cast<int>(pool.size()))
+  for (size_t m = 0; m < pool.size() && count > 0; ++m) {
+    std::swap(pool[m], pool[m + random.below(static_cast<int>(pool.size() - m))]);
+    if (static_cast<int>(pool[m].size()) > count) continue;
+    for (int r : pool[m]) l.at_fixed[r] = 1;
+    count -= static_cast<int>(pool[m].size());
+  }
+  if (count != 0)
     fail("cannot place the points at the fixed values in rows " + std::to_string(first + 1) +
          " to " + std::to_string(last));
-  for (int m = 0; m < count; ++m) {
-    const int pick = m + random.below(static_cast<int>(pool.size()) - m);
-    std::swap(pool[m], pool[pick]);
-    l.at_fixed[pool[m]] = 1;
-  }
 }
 
 void place_at_fixed(const sample_set_facts& f, set_layout& l, prng& random) {
@@ -163,6 +196,77 @@ void place_at_fixed(const sample_set_facts& f, set_layout& l, prng& random) {
       if (l.columns[k].kind == column_kind::fixed_value)
         lock(l, i + 1, k + 1, l.columns[k].values[l.columns[k].fixed]);
   }
+}
+
+// The rows tied to row I's free fixed-value cells, I among them; null where all are locked.
+const std::vector<int>* fixed_unit(const set_layout& l, int i) {
+  for (int k = 0; k < l.d; ++k) {
+    const variable& v = l.vars[l.var_of[i + k * l.n]];
+    if (l.columns[k].kind == column_kind::fixed_value && !v.locked) return &v.rows;
+  }
+  return nullptr;
+}
+
+int locked_deviations(const set_layout& l, int i) {
+  int dev = 0;
+  for (int k = 0; k < l.d; ++k)
+    if (l.columns[k].kind == column_kind::fixed_value)
+      dev += l.vars[l.var_of[i + k * l.n]].code != l.columns[k].fixed;
+  return dev;
+}
+
+int band_of(const std::vector<deviation_band>& hist, int dev) {
+  for (size_t b = 0; b < hist.size(); ++b)
+    if (hist[b].deviations.holds(dev)) return static_cast<int>(b);
+  return -1;
+}
+
+// Rows whose fixed-value cells are all locked fill their own band of the histogram; the
+// others are dealt the bands that remain. Tied rows and rows that share their design-fed
+// cells come first and take the band with the most deviations that has room, since only
+// their fixed values set them apart; the rest take bands at random, by room.
+void deal_deviation_bands(const sample_set_facts& f, set_layout& l, prng& random) {
+  const auto& hist = f.fixed.histogram;
+  std::vector<int> room;
+  for (const auto& b : hist) room.push_back(b.points);
+  l.deviations.assign(l.n, count_band{0, 0});
+  std::vector<int> first, rest;
+  for (int i = 0; i < l.n; ++i) {
+    if (l.at_fixed[i]) continue;
+    const std::vector<int>* unit = fixed_unit(l, i);
+    if (unit == nullptr) {
+      const int dev = locked_deviations(l, i);
+      l.deviations[i] = {dev, dev};
+      if (const int b = band_of(hist, dev); b >= 0) --room[b];
+      continue;
+    }
+    if (unit->front() != i) continue;
+    (unit->size() > 1 || shares_design_fed(f, i + 1) ? first : rest).push_back(i);
+  }
+  std::stable_sort(first.begin(), first.end(), [&](int a, int b) {
+    return fixed_unit(l, a)->size() > fixed_unit(l, b)->size();
+  });
+  for (size_t m = 0; m + 1 < rest.size(); ++m)
+    std::swap(rest[m], rest[m + random.below(static_cast<int>(rest.size() - m))]);
+  const auto deal = [&](int i, bool widest) {
+    const std::vector<int>& rows = *fixed_unit(l, i);
+    const int need = static_cast<int>(rows.size());
+    int pick = -1, slots = 0;
+    for (size_t b = 0; b < hist.size(); ++b)
+      if (room[b] >= need) slots += room[b];
+    int slot = slots > 0 ? random.below(slots) : 0;
+    for (size_t b = 0; b < hist.size(); ++b) {
+      if (room[b] < need) continue;
+      if (widest ? pick < 0 || hist[b].deviations.high > hist[pick].deviations.high
+                 : (slot -= room[b]) < 0 && pick < 0)
+        pick = static_cast<int>(b);
+    }
+    if (pick < 0) fail("the deviation histogram has no room for point " + std::to_string(i + 1));
+    room[pick] -= need;
+    for (int r : rows) l.deviations[r] = hist[pick].deviations;
+  };
+  for (int i : first) deal(i, true);
+  for (int i : rest) deal(i, false);
 }
 
 }  // namespace
@@ -192,6 +296,7 @@ set_layout make_layout(const sample_set_facts& f, prng& random) {
   make_variables(l, cells);
   lock_stated_cells(f, l);
   place_at_fixed(f, l, random);
+  if (l.has_fixed_facts) deal_deviation_bands(f, l, random);
   return l;
 }
 

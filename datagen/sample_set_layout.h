@@ -1,7 +1,8 @@
 // The sample set as the builder works on it: every cell an integer code into the values
 // its column may hold, the cells that the facts tie together (point groups, derived rows)
 // merged into one variable, and the cells that the facts fix locked. Also chooses which
-// points hold every fixed value.
+// points hold every fixed value, and in how many fixed-value cells each other point
+// differs from them.
 #pragma once
 
 #include <vector>
@@ -37,6 +38,7 @@ struct set_layout {
   std::vector<variable> vars;
   std::vector<int> var_of;     // cell i + k * n -> its variable
   std::vector<char> at_fixed;  // per row: holds every fixed value
+  std::vector<count_band> deviations;  // per row: fixed-value cells off the fixed value
   bool has_fixed_facts = false;
 };
 

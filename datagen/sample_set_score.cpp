@@ -37,19 +37,11 @@ set_score::set_score(const sample_set_facts& facts, const set_layout& layout,
   column_pen_.resize(d_);
   for (int k = 0; k < d_; ++k) column_pen_[k] = column_penalty(k);
 
-  const auto& hist = f_.fixed.histogram;
-  band_table_.assign(d_ + 1, static_cast<int>(hist.size()));
-  for (int dev = 0; dev <= d_; ++dev)
-    for (size_t b = 0; b < hist.size(); ++b)
-      if (hist[b].deviations.holds(dev)) band_table_[dev] = static_cast<int>(b);
-  band_count_.assign(hist.size() + 1, 0);
   deviations_.assign(n_, 0);
-  for (int i = 0; i < n_; ++i) {
+  for (int i = 0; i < n_; ++i)
     for (int k = 0; k < d_; ++k)
       if (l_.columns[k].kind == column_kind::fixed_value)
         deviations_[i] += code(i, k) != l_.columns[k].fixed;
-    if (l_.has_fixed_facts && !l_.at_fixed[i]) ++band_count_[band_of(deviations_[i])];
-  }
 
   for (const auto& b : f_.balls) {
     ball_state s;
@@ -60,6 +52,9 @@ set_score::set_score(const sample_set_facts& facts, const set_layout& layout,
     const int grid = f_.columns[b.columns.front() - 1].grid;
     for (int k : b.columns) {
       if (f_.columns[k - 1].grid != grid) throw std::invalid_argument("ball over mixed grids");
+      // Distances to the centre are kept per row, so the centre itself must not move.
+      if (!l_.vars[l_.var_of[s.centre + (k - 1) * n_]].locked)
+        throw std::invalid_argument("ball centre not given");
       s.in_columns[k - 1] = 1;
     }
     s.inside_max = static_cast<int>(std::ceil(b.inside * grid)) - 1;
@@ -95,8 +90,6 @@ set_score::set_score(const sample_set_facts& facts, const set_layout& layout,
   mark_.assign(n_, -1);
   new_code_.assign(n_, 0);
 }
-
-int set_score::band_of(int deviations) const { return band_table_[deviations]; }
 
 double set_score::design_fed_penalty(int k) const {
   const column_codes& c = l_.columns[k];
@@ -154,11 +147,9 @@ double set_score::bounds_penalty(long lower, long upper) const {
   return w_.bounds * static_cast<double>(pen);
 }
 
-double set_score::histogram_penalty() const {
-  const auto& hist = f_.fixed.histogram;
-  double pen = band_count_.back();
-  for (size_t b = 0; b < hist.size(); ++b) pen += std::abs(band_count_[b] - hist[b].points);
-  return w_.histogram * pen;
+double set_score::deviation_penalty(int row, int deviations) const {
+  if (!l_.has_fixed_facts) return 0.0;
+  return w_.deviations * l_.deviations[row].miss(deviations);
 }
 
 double set_score::ball_penalty(size_t b, int row, int l1) const {
@@ -175,21 +166,42 @@ double set_score::pair_penalty(int a, int b, int h, int hu) const {
   return pen;
 }
 
-double set_score::total() const {
-  double t = bounds_penalty(lower_, upper_);
-  for (double p : column_pen_) t += p;
-  if (l_.has_fixed_facts) t += histogram_penalty();
+set_score::parts set_score::by_term() const {
+  parts p;
+  for (int k = 0; k < d_; ++k)
+    (l_.columns[k].kind == column_kind::design_fed ? p.design_fed : p.fixed_value) += column_pen_[k];
+  p.bounds = bounds_penalty(lower_, upper_);
+  for (int i = 0; i < n_; ++i) p.deviations += deviation_penalty(i, deviations_[i]);
   for (size_t b = 0; b < balls_.size(); ++b)
-    for (int i = 0; i < n_; ++i) t += ball_penalty(b, i, balls_[b].l1[i]);
+    for (int i = 0; i < n_; ++i) p.balls += ball_penalty(b, i, balls_[b].l1[i]);
   for (int a = 0; a < n_; ++a)
-    for (int b = a + 1; b < n_; ++b) t += pair_penalty(a, b, h_[a * n_ + b], hu_[a * n_ + b]);
-  return t;
+    for (int b = a + 1; b < n_; ++b) p.pairs += pair_penalty(a, b, h_[a * n_ + b], hu_[a * n_ + b]);
+  return p;
 }
 
 void set_score::collect(const move& m) {
   pending_.clear();
   for (int v = 0; v < m.count; ++v)
     for (int row : l_.vars[m.var[v]].rows) pending_.push_back({row, code(row, l_.vars[m.var[v]].column), m.code[v]});
+}
+
+template <class F>
+void set_score::each_pair_change(int k, F&& f) {
+  for (size_t a = 0; a < pending_.size(); ++a) {
+    mark_[pending_[a].row] = static_cast<int>(a);
+    new_code_[pending_[a].row] = pending_[a].to;
+  }
+  for (size_t a = 0; a < pending_.size(); ++a) {
+    const change& ch = pending_[a];
+    for (int j = 0; j < n_; ++j) {
+      if (j == ch.row || (mark_[j] >= 0 && mark_[j] < static_cast<int>(a))) continue;
+      const int old_j = code(j, k);
+      const int new_j = mark_[j] >= 0 ? new_code_[j] : old_j;
+      const int dh = (ch.from == old_j) - (ch.to == new_j);
+      if (dh != 0) f(ch.row, j, dh);
+    }
+  }
+  for (const auto& ch : pending_) mark_[ch.row] = -1;
 }
 
 double set_score::delta(const move& m) {
@@ -214,23 +226,16 @@ double set_score::delta(const move& m) {
   }
   d += bounds_penalty(lower, upper) - bounds_penalty(lower_, upper_);
 
-  if (c.kind == column_kind::fixed_value && l_.has_fixed_facts) {
-    const auto moved = [&](const change& ch) {
-      return deviations_[ch.row] + (ch.to != c.fixed) - (ch.from != c.fixed);
-    };
-    for (const auto& ch : pending_)
-      if (!l_.at_fixed[ch.row] && moved(ch) == 0) return std::numeric_limits<double>::infinity();
-    const double before = histogram_penalty();
+  if (c.kind == column_kind::fixed_value) {
     for (const auto& ch : pending_) {
-      if (l_.at_fixed[ch.row]) continue;
-      --band_count_[band_of(deviations_[ch.row])];
-      ++band_count_[band_of(moved(ch))];
-    }
-    d += histogram_penalty() - before;
-    for (const auto& ch : pending_) {
-      if (l_.at_fixed[ch.row]) continue;
-      ++band_count_[band_of(deviations_[ch.row])];
-      --band_count_[band_of(moved(ch))];
+      const int dev = deviations_[ch.row] + (ch.to != c.fixed) - (ch.from != c.fixed);
+      if (l_.has_fixed_facts && !l_.at_fixed[ch.row] && dev == 0)
+        return std::numeric_limits<double>::infinity();
+      // The first draw meets the bands; leaving one is a plateau the search cannot climb
+      // back from, since only swaps with a point across its own band edge undo it.
+      if (deviation_penalty(ch.row, deviations_[ch.row]) == 0.0 && deviation_penalty(ch.row, dev) > 0.0)
+        return std::numeric_limits<double>::infinity();
+      d += deviation_penalty(ch.row, dev) - deviation_penalty(ch.row, deviations_[ch.row]);
     }
   }
 
@@ -239,30 +244,16 @@ double set_score::delta(const move& m) {
     if (!s.in_columns[k]) continue;
     const int centre = code(s.centre, k);
     for (const auto& ch : pending_) {
-      if (ch.row == s.centre) throw std::logic_error("a ball's centre must be locked");
       const int l1 = s.l1[ch.row] + std::abs(ch.to - centre) - std::abs(ch.from - centre);
       d += ball_penalty(b, ch.row, l1) - ball_penalty(b, ch.row, s.l1[ch.row]);
     }
   }
 
-  for (size_t a = 0; a < pending_.size(); ++a) {
-    mark_[pending_[a].row] = static_cast<int>(a);
-    new_code_[pending_[a].row] = pending_[a].to;
-  }
   const bool unique = unique_column_[k];
-  for (size_t a = 0; a < pending_.size(); ++a) {
-    const change& ch = pending_[a];
-    for (int j = 0; j < n_; ++j) {
-      if (j == ch.row || (mark_[j] >= 0 && mark_[j] < static_cast<int>(a))) continue;
-      const int old_j = code(j, k);
-      const int new_j = mark_[j] >= 0 ? new_code_[j] : old_j;
-      const int dh = (ch.from == old_j) - (ch.to == new_j);
-      if (dh == 0) continue;
-      const int h = h_[ch.row * n_ + j], hu = hu_[ch.row * n_ + j];
-      d += pair_penalty(ch.row, j, h + dh, unique ? hu + dh : hu) - pair_penalty(ch.row, j, h, hu);
-    }
-  }
-  for (const auto& ch : pending_) mark_[ch.row] = -1;
+  each_pair_change(k, [&](int row, int j, int dh) {
+    const int h = h_[row * n_ + j], hu = hu_[row * n_ + j];
+    d += pair_penalty(row, j, h + dh, unique ? hu + dh : hu) - pair_penalty(row, j, h, hu);
+  });
   return d;
 }
 
@@ -270,23 +261,13 @@ void set_score::commit(const move& m) {
   collect(m);
   const int k = l_.vars[m.var[0]].column;
   const column_codes& c = l_.columns[k];
-  for (const auto& ch : pending_) mark_[ch.row] = static_cast<int>(&ch - pending_.data()), new_code_[ch.row] = ch.to;
   const bool unique = unique_column_[k];
-  for (size_t a = 0; a < pending_.size(); ++a) {
-    const change& ch = pending_[a];
-    for (int j = 0; j < n_; ++j) {
-      if (j == ch.row || (mark_[j] >= 0 && mark_[j] < static_cast<int>(a))) continue;
-      const int old_j = code(j, k);
-      const int new_j = mark_[j] >= 0 ? new_code_[j] : old_j;
-      const int dh = (ch.from == old_j) - (ch.to == new_j);
-      if (dh == 0) continue;
-      for (const int at : {ch.row * n_ + j, j * n_ + ch.row}) {
-        h_[at] = static_cast<std::uint8_t>(h_[at] + dh);
-        if (unique) hu_[at] = static_cast<std::uint8_t>(hu_[at] + dh);
-      }
+  each_pair_change(k, [&](int row, int j, int dh) {
+    for (const int at : {row * n_ + j, j * n_ + row}) {
+      h_[at] = static_cast<std::uint8_t>(h_[at] + dh);
+      if (unique) hu_[at] = static_cast<std::uint8_t>(hu_[at] + dh);
     }
-  }
-  for (const auto& ch : pending_) mark_[ch.row] = -1;
+  });
 
   for (size_t b = 0; b < balls_.size(); ++b) {
     ball_state& s = balls_[b];
@@ -301,11 +282,6 @@ void set_score::commit(const move& m) {
     if (c.kind == column_kind::design_fed) {
       lower_ += (ch.to == c.lower) - (ch.from == c.lower);
       upper_ += (ch.to == c.upper) - (ch.from == c.upper);
-    } else if (l_.has_fixed_facts && !l_.at_fixed[ch.row]) {
-      const int dev = deviations_[ch.row] + (ch.to != c.fixed) - (ch.from != c.fixed);
-      --band_count_[band_of(deviations_[ch.row])];
-      ++band_count_[band_of(dev)];
-      deviations_[ch.row] = dev;
     } else {
       deviations_[ch.row] += (ch.to != c.fixed) - (ch.from != c.fixed);
     }

@@ -1,6 +1,6 @@
 // The violation score of a coded sample set against the targets of its facts, kept up to
-// date move by move: column statistics, bound totals, the histogram of fixed-value
-// deviations, L1 balls and pairwise Hamming distances. A move sets one or two variables of
+// date move by move: column statistics, bound totals, each point's number of fixed-value
+// deviations against its band, L1 balls and pairwise Hamming distances. A move sets one or two variables of
 // one column; `delta` prices it without changing anything, `commit` applies it.
 #pragma once
 
@@ -16,7 +16,7 @@ struct score_weights {
   double column = 1.0;     // per point of a missed column count or mode margin
   double distinct = 3.0;   // per missed distinct value or unused step
   double bounds = 1.0;     // per point of the bound totals
-  double histogram = 3.0;  // per point of the deviation histogram
+  double deviations = 3.0;  // per fixed-value cell a point lacks or has beyond its band
   double ball = 0.5;       // per grid step outside a ball's band
   double apart = 4.0;      // per coordinate a pair lacks of the minimum distance
   double unique = 30.0;    // per pair sharing its unique columns
@@ -34,12 +34,20 @@ class set_score {
   set_score(const sample_set_facts& facts, const set_layout& layout, std::vector<int> codes,
             score_weights weights = {});
 
-  double total() const;
+  // The score by term, for reports: columns (design-fed, fixed-value), bound totals,
+  // deviations, balls, pairs.
+  struct parts {
+    double design_fed = 0, fixed_value = 0, bounds = 0, deviations = 0, balls = 0, pairs = 0;
+    double total() const { return design_fed + fixed_value + bounds + deviations + balls + pairs; }
+  };
+  parts by_term() const;
+  double total() const { return by_term().total(); }
   // Price of M; +infinity when it would bring a point that must differ from the fixed
-  // values onto all of them.
+  // values onto all of them, or a point out of the band of deviations it is in.
   double delta(const move& m);
   void commit(const move& m);
 
+  double column_term(int k) const { return column_pen_[k]; }
   const std::vector<int>& codes() const { return codes_; }  // cell i + k * n
   int code(int row, int column) const { return codes_[row + column * n_]; }
 
@@ -48,14 +56,17 @@ class set_score {
     int row, from, to;
   };
   void collect(const move& m);
+  // Calls F(row, j, dh) for every pair whose Hamming distance the pending changes move by
+  // dh, once per pair, in column K.
+  template <class F>
+  void each_pair_change(int k, F&& f);
   double column_penalty(int k) const;
   double design_fed_penalty(int k) const;
   double fixed_value_penalty(int k) const;
   double bounds_penalty(long lower, long upper) const;
-  double histogram_penalty() const;
+  double deviation_penalty(int row, int deviations) const;
   double ball_penalty(size_t b, int row, int l1) const;
   double pair_penalty(int a, int b, int h, int hu) const;
-  int band_of(int deviations) const;
 
   const sample_set_facts& f_;
   const set_layout& l_;
@@ -68,8 +79,6 @@ class set_score {
   std::vector<int> interior_start_;       // where column k's flags begin
   long lower_ = 0, upper_ = 0;
   std::vector<int> deviations_;           // per row
-  std::vector<int> band_count_;           // per histogram band, last: in no band
-  std::vector<int> band_table_;           // deviations -> band
   struct ball_state {
     int centre;
     std::vector<char> member, in_columns;
