@@ -216,7 +216,7 @@ std::vector<double> build_sample_set(const sample_set_facts& facts) {
 std::vector<double> build_sample_set(const sample_set_facts& facts, const build_options& options) {
   prng random(options.seed);
   const set_layout layout = make_layout(facts, random);
-  set_score score(facts, layout, first_draw(facts, layout, random));
+  set_score score(facts, layout, first_draw(facts, layout, random), options.far_sums);
   annealer(layout, score, random).run(options);
   std::vector<double> s = decode(layout, score.codes());
   require_binding(facts, s);

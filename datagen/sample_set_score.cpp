@@ -17,16 +17,23 @@ double over(double amount) { return amount > 0 ? amount : 0.0; }
 }  // namespace
 
 set_score::set_score(const sample_set_facts& facts, const set_layout& layout,
-                     std::vector<int> codes, score_weights weights)
-    : f_(facts), l_(layout), w_(weights), n_(layout.n), d_(layout.d), codes_(std::move(codes)) {
+                     std::vector<int> codes, std::vector<far_sum_aim> far_sums,
+                     score_weights weights)
+    : f_(facts),
+      l_(layout),
+      w_(weights),
+      n_(layout.n),
+      d_(layout.d),
+      codes_(std::move(codes)),
+      far_aims_(std::move(far_sums)) {
   counts_.resize(d_);
-  interior_start_.resize(d_);
+  code_start_.resize(d_);
   for (int k = 0; k < d_; ++k) {
     const column_codes& c = l_.columns[k];
     const column_facts& cf = f_.columns[k];
     counts_[k].assign(c.values.size(), 0);
     for (int i = 0; i < n_; ++i) ++counts_[k][code(i, k)];
-    interior_start_[k] = static_cast<int>(interior_.size());
+    code_start_[k] = static_cast<int>(interior_.size());
     for (double v : c.values) interior_.push_back(v > cf.bound_low && v < cf.bound_high);
     if (c.kind != column_kind::design_fed) continue;
     for (int i = 0; i < n_; ++i) {
@@ -89,7 +96,28 @@ set_score::set_score(const sample_set_facts& facts, const set_layout& layout,
     }
   mark_.assign(n_, -1);
   new_code_.assign(n_, 0);
+
+  // Each code's term, per column, so that a move's change of a far sum is one subtraction.
+  for (const auto& aim : far_aims_) {
+    if (static_cast<int>(aim.theta.size()) != d_) throw std::invalid_argument("far sum: theta size");
+    std::vector<double> terms;
+    for (int k = 0; k < d_; ++k)
+      for (double v : l_.columns[k].values)
+        terms.push_back(aim.theta[k] * std::pow(std::fabs(aim.fill - v), aim.p));
+    std::vector<double> sums(n_, 0.0);
+    for (int i = 0; i < n_; ++i)
+      for (int k = 0; k < d_; ++k) sums[i] += terms[code_start_[k] + code(i, k)];
+    far_terms_.push_back(std::move(terms));
+    far_sums_.push_back(std::move(sums));
+  }
 }
+
+double set_score::far_sum_penalty(size_t a, double smallest) const {
+  const far_sum_aim& aim = far_aims_[a];
+  const double excess = std::fabs(smallest - aim.value) - aim.tolerance / 2;
+  return excess > 0 ? w_.far_sum * std::ceil(excess / 0.1) : 0.0;
+}
+
 
 double set_score::design_fed_penalty(int k) const {
   const column_codes& c = l_.columns[k];
@@ -104,7 +132,7 @@ double set_score::design_fed_penalty(int k) const {
     if (first < 0) first = code;
     last = code;
     top = std::max(top, n);
-    if (interior_[interior_start_[k] + code]) inner_top = std::max(inner_top, n);
+    if (interior_[code_start_[k] + code]) inner_top = std::max(inner_top, n);
     else outer_top = std::max(outer_top, n);
   }
   double pen = 0.0;
@@ -176,6 +204,8 @@ set_score::parts set_score::by_term() const {
     for (int i = 0; i < n_; ++i) p.balls += ball_penalty(b, i, balls_[b].l1[i]);
   for (int a = 0; a < n_; ++a)
     for (int b = a + 1; b < n_; ++b) p.pairs += pair_penalty(a, b, h_[a * n_ + b], hu_[a * n_ + b]);
+  for (size_t a = 0; a < far_aims_.size(); ++a)
+    p.far_sums += far_sum_penalty(a, *std::min_element(far_sums_[a].begin(), far_sums_[a].end()));
   return p;
 }
 
@@ -249,6 +279,20 @@ double set_score::delta(const move& m) {
     }
   }
 
+  for (size_t a = 0; a < far_aims_.size(); ++a) {
+    const std::vector<double>& sums = far_sums_[a];
+    const double* terms = far_terms_[a].data() + code_start_[k];
+    for (size_t at = 0; at < pending_.size(); ++at) mark_[pending_[at].row] = static_cast<int>(at);
+    double before = std::numeric_limits<double>::infinity(), after = before;
+    for (int i = 0; i < n_; ++i) {
+      before = std::min(before, sums[i]);
+      const change* ch = mark_[i] >= 0 ? &pending_[mark_[i]] : nullptr;
+      after = std::min(after, ch ? sums[i] + (terms[ch->to] - terms[ch->from]) : sums[i]);
+    }
+    for (const auto& ch : pending_) mark_[ch.row] = -1;
+    d += far_sum_penalty(a, after) - far_sum_penalty(a, before);
+  }
+
   const bool unique = unique_column_[k];
   each_pair_change(k, [&](int row, int j, int dh) {
     const int h = h_[row * n_ + j], hu = hu_[row * n_ + j];
@@ -276,6 +320,10 @@ void set_score::commit(const move& m) {
     for (const auto& ch : pending_)
       s.l1[ch.row] += std::abs(ch.to - centre) - std::abs(ch.from - centre);
   }
+  for (size_t a = 0; a < far_aims_.size(); ++a)
+    for (const auto& ch : pending_)
+      far_sums_[a][ch.row] += far_terms_[a][code_start_[k] + ch.to] -
+                              far_terms_[a][code_start_[k] + ch.from];
   for (const auto& ch : pending_) {
     --counts_[k][ch.from];
     ++counts_[k][ch.to];

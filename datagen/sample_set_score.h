@@ -1,12 +1,14 @@
 // The violation score of a coded sample set against the targets of its facts, kept up to
 // date move by move: column statistics, bound totals, each point's number of fixed-value
-// deviations against its band, L1 balls and pairwise Hamming distances. A move sets one or two variables of
-// one column; `delta` prices it without changing anything, `commit` applies it.
+// deviations against its band, L1 balls, pairwise Hamming distances and the far sums
+// that models aim at. A move sets one or two variables of one column; `delta` prices it
+// without changing anything, `commit` applies it.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "datagen/sample_set_builder.h"
 #include "datagen/sample_set_facts.h"
 #include "datagen/sample_set_layout.h"
 
@@ -21,6 +23,7 @@ struct score_weights {
   double apart = 4.0;      // per coordinate a pair lacks of the minimum distance
   double unique = 30.0;    // per pair sharing its unique columns
   double equal = 1000.0;   // per pair of equal points
+  double far_sum = 0.5;    // per 0.1 that a far sum misses its band by
 };
 
 struct move {
@@ -32,13 +35,16 @@ struct move {
 class set_score {
  public:
   set_score(const sample_set_facts& facts, const set_layout& layout, std::vector<int> codes,
-            score_weights weights = {});
+            std::vector<far_sum_aim> far_sums = {}, score_weights weights = {});
 
   // The score by term, for reports: columns (design-fed, fixed-value), bound totals,
   // deviations, balls, pairs.
   struct parts {
-    double design_fed = 0, fixed_value = 0, bounds = 0, deviations = 0, balls = 0, pairs = 0;
-    double total() const { return design_fed + fixed_value + bounds + deviations + balls + pairs; }
+    double design_fed = 0, fixed_value = 0, bounds = 0, deviations = 0, balls = 0, pairs = 0,
+           far_sums = 0;
+    double total() const {
+      return design_fed + fixed_value + bounds + deviations + balls + pairs + far_sums;
+    }
   };
   parts by_term() const;
   double total() const { return by_term().total(); }
@@ -67,6 +73,7 @@ class set_score {
   double deviation_penalty(int row, int deviations) const;
   double ball_penalty(size_t b, int row, int l1) const;
   double pair_penalty(int a, int b, int h, int hu) const;
+  double far_sum_penalty(size_t a, double smallest) const;
 
   const sample_set_facts& f_;
   const set_layout& l_;
@@ -75,8 +82,8 @@ class set_score {
   std::vector<int> codes_;
   std::vector<std::vector<int>> counts_;  // per column, points per code
   std::vector<double> column_pen_;
-  std::vector<char> interior_;            // per cell code of a design-fed column: strictly inside
-  std::vector<int> interior_start_;       // where column k's flags begin
+  std::vector<char> interior_;            // per code of every column: strictly inside the bounds
+  std::vector<int> code_start_;           // where column k's codes begin in the flat tables
   long lower_ = 0, upper_ = 0;
   std::vector<int> deviations_;           // per row
   struct ball_state {
@@ -90,6 +97,9 @@ class set_score {
   std::vector<std::uint8_t> pair_flags_;  // 1: exempt from the minimum, 2: checked for sharing
   std::vector<char> unique_column_;
   int min_apart_ = 0;
+  std::vector<far_sum_aim> far_aims_;
+  std::vector<std::vector<double>> far_terms_;  // per aim: per cell, theta(k) |fill - s|^p
+  std::vector<std::vector<double>> far_sums_;   // per aim: per row
   std::vector<change> pending_;
   std::vector<int> mark_, new_code_;
 };

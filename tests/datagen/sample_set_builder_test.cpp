@@ -1,9 +1,12 @@
 // The builder: g1's set built from its facts meets every stated property, a build is the
-// same bytes every time, and facts that contradict themselves are refused, not half met.
+// same bytes every time, a model's far-sum aim is met, and facts that contradict
+// themselves are refused, not half met.
 #include "datagen/sample_set_builder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -40,6 +43,23 @@ TEST(SampleSetBuilder, SameSeedSameBytes) {
       EXPECT_TRUE(r.held) << r.name << ": " << r.detail;
     }
   }
+}
+
+// With theta all 1 and fill 0 the fixture's smallest far sum is 6.44 (point 1) before the
+// free points move; 5.0 lies within reach of points 2 to 5.
+TEST(SampleSetBuilder, MeetsAFarSumAim) {
+  const sample_set_facts facts = fixture_facts();
+  build_options o;
+  o.moves = 50'000;
+  o.far_sums = {{std::vector<double>(5, 1.0), 1.9, 0.0, 5.0, 0.2}};
+  const auto s = build_sample_set(facts, o);
+  double smallest = 1e300;
+  for (int i = 0; i < 6; ++i) {
+    double sum = 0.0;
+    for (int k = 0; k < 5; ++k) sum += std::pow(std::fabs(s[i + k * 6]), 1.9);
+    smallest = std::min(smallest, sum);
+  }
+  EXPECT_NEAR(smallest, 5.0, 0.1);
 }
 
 TEST(SampleSetBuilder, RefusesContradictoryFacts) {
