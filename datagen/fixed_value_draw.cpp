@@ -102,23 +102,20 @@ void set_var(const set_layout& l, std::vector<int>& codes, int v, int code) {
   for (int row : l.vars[v].rows) codes[row + l.vars[v].column * l.n] = code;
 }
 
-}  // namespace
+template <class T>
+void shuffle(std::vector<T>& v, prng& random) {
+  for (size_t a = 0; a + 1 < v.size(); ++a)
+    std::swap(v[a], v[a + random.below(static_cast<int>(v.size() - a))]);
+}
 
-void draw_fixed_value(const set_layout& l, std::vector<int>& codes, prng& random) {
-  std::vector<column_room> room = free_room(l);
-  std::vector<unit> units = free_units(l);
-  std::vector<int> fixed_columns;
-  for (int k = 0; k < l.d; ++k)
-    if (l.columns[k].kind == column_kind::fixed_value) fixed_columns.push_back(k);
-  int needed = 0;
-  for (int k : fixed_columns) needed += room[k].cells;
-  fit_degrees(units, needed, random);
-
-  // Largest first: tied units, then the highest degrees, each into the roomiest columns.
+// Largest first: tied units, then the highest degrees, each into the columns with the most
+// cells left. Marks a single cell that must deviate -1 and gives a tied unit its value.
+void place_deviations(const set_layout& l, const std::vector<int>& fixed_columns,
+                      const std::vector<unit>& units, std::vector<column_room>& room,
+                      std::vector<int>& codes, prng& random) {
   std::vector<int> order(units.size());
   std::iota(order.begin(), order.end(), 0);
-  for (size_t m = 0; m + 1 < order.size(); ++m)
-    std::swap(order[m], order[m + random.below(static_cast<int>(order.size() - m))]);
+  shuffle(order, random);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
     if (units[a].rows != units[b].rows) return units[a].rows > units[b].rows;
     return units[a].degree > units[b].degree;
@@ -134,28 +131,28 @@ void draw_fixed_value(const set_layout& l, std::vector<int>& codes, prng& random
       if (u.rows == 1 || roomiest(room[fixed_columns[c]], u.rows) >= 0)
         choice.push_back(static_cast<int>(c));
     }
-    for (size_t a = 0; a + 1 < choice.size(); ++a)
-      std::swap(choice[a], choice[a + random.below(static_cast<int>(choice.size() - a))]);
+    shuffle(choice, random);
     std::stable_sort(choice.begin(), choice.end(),
                      [&](int a, int b) { return cells[fixed_columns[a]] > cells[fixed_columns[b]]; });
     for (size_t c = 0; c < choice.size() && static_cast<int>(c) < u.degree; ++c) {
       const int k = fixed_columns[choice[c]];
-      const int v = u.vars[choice[c]];
-      // Tied units take their value now; single cells are dealt below.
       const int code = u.rows > 1 ? roomiest(room[k], u.rows) : -1;
       if (code >= 0) room[k].room[code] -= u.rows;
-      set_var(l, codes, v, code);
+      set_var(l, codes, u.vars[choice[c]], code);
       cells[k] -= u.rows;
     }
   }
+}
 
-  // Each column deals what is left of its values to its cells still marked -1.
+// Each column deals what is left of its values to its cells marked -1; a shortfall takes
+// some other value than the fixed one.
+void deal_values(const set_layout& l, const std::vector<int>& fixed_columns,
+                 const std::vector<column_room>& room, std::vector<int>& codes, prng& random) {
   for (int k : fixed_columns) {
     std::vector<int> bag;
     for (size_t code = 0; code < room[k].room.size(); ++code)
       bag.insert(bag.end(), std::max(0, room[k].room[code]), static_cast<int>(code));
-    for (size_t a = 0; a + 1 < bag.size(); ++a)
-      std::swap(bag[a], bag[a + random.below(static_cast<int>(bag.size() - a))]);
+    shuffle(bag, random);
     const int other = l.columns[k].fixed == 0 ? 1 : 0;
     for (int i = 0; i < l.n; ++i) {
       int& code = codes[i + k * l.n];
@@ -164,6 +161,23 @@ void draw_fixed_value(const set_layout& l, std::vector<int>& codes, prng& random
       if (!bag.empty()) bag.pop_back();
     }
   }
+}
+
+}  // namespace
+
+void draw_fixed_value(const set_layout& l, std::vector<int>& codes, prng& random) {
+  std::vector<column_room> room = free_room(l);
+  std::vector<unit> units = free_units(l);
+  std::vector<int> fixed_columns;
+  int needed = 0;
+  for (int k = 0; k < l.d; ++k)
+    if (l.columns[k].kind == column_kind::fixed_value) {
+      fixed_columns.push_back(k);
+      needed += room[k].cells;
+    }
+  fit_degrees(units, needed, random);
+  place_deviations(l, fixed_columns, units, room, codes, random);
+  deal_values(l, fixed_columns, room, codes, random);
 }
 
 }  // namespace quivane::datagen

@@ -26,6 +26,14 @@ set_score::set_score(const sample_set_facts& facts, const set_layout& layout,
       d_(layout.d),
       codes_(std::move(codes)),
       far_aims_(std::move(far_sums)) {
+  init_columns();
+  init_deviations();
+  init_balls();
+  init_pairs();
+  init_far_sums();
+}
+
+void set_score::init_columns() {
   counts_.resize(d_);
   code_start_.resize(d_);
   for (int k = 0; k < d_; ++k) {
@@ -43,13 +51,17 @@ set_score::set_score(const sample_set_facts& facts, const set_layout& layout,
   }
   column_pen_.resize(d_);
   for (int k = 0; k < d_; ++k) column_pen_[k] = column_penalty(k);
+}
 
+void set_score::init_deviations() {
   deviations_.assign(n_, 0);
   for (int i = 0; i < n_; ++i)
     for (int k = 0; k < d_; ++k)
       if (l_.columns[k].kind == column_kind::fixed_value)
         deviations_[i] += code(i, k) != l_.columns[k].fixed;
+}
 
+void set_score::init_balls() {
   for (const auto& b : f_.balls) {
     ball_state s;
     s.centre = b.centre - 1;
@@ -71,7 +83,9 @@ set_score::set_score(const sample_set_facts& facts, const set_layout& layout,
       for (int k : b.columns) s.l1[i] += std::abs(code(i, k - 1) - code(s.centre, k - 1));
     balls_.push_back(std::move(s));
   }
+}
 
+void set_score::init_pairs() {
   min_apart_ = f_.distances.min_apart;
   unique_column_.assign(d_, 0);
   for (int k : f_.unique.columns) unique_column_[k - 1] = 1;
@@ -96,8 +110,10 @@ set_score::set_score(const sample_set_facts& facts, const set_layout& layout,
     }
   mark_.assign(n_, -1);
   new_code_.assign(n_, 0);
+}
 
-  // Each code's term, per column, so that a move's change of a far sum is one subtraction.
+// Each code's term, per column, so that a move's change of a far sum is one subtraction.
+void set_score::init_far_sums() {
   for (const auto& aim : far_aims_) {
     if (static_cast<int>(aim.theta.size()) != d_) throw std::invalid_argument("far sum: theta size");
     std::vector<double> terms;

@@ -61,6 +61,11 @@ class set_score {
   struct change {
     int row, from, to;
   };
+  void init_columns();
+  void init_deviations();
+  void init_balls();
+  void init_pairs();
+  void init_far_sums();
   void collect(const move& m);
   // Calls F(row, j, dh) for every pair whose Hamming distance the pending changes move by
   // dh, once per pair, in column K.
