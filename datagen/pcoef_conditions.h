@@ -17,12 +17,13 @@ struct pcoef_condition {
   quad value = 0;
 };
 
-// S is N x d column by column; R is N x N (correlation_matrix).
+// S is N x d, column by column.
 std::vector<pcoef_condition> pcoef_conditions(const model_facts& facts, const std::vector<double>& s);
 
 // The weight of a point that is correlated with no other point is fixed by its own sample
 // value, so a given weight there can only hold by luck. Returns one message per given
-// weight whose point has no correlation of at least THRESHOLD with another point.
+// weight whose point has no correlation of at least THRESHOLD with another point; R is the
+// N x N correlation matrix.
 std::vector<std::string> missing_levers(const model_facts& facts, const std::vector<double>& r,
                                         double threshold);
 

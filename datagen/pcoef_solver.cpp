@@ -205,13 +205,16 @@ pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, c
   check_levers(sys);
   pcoef_solution best;
   bool solved = false;
+  std::size_t fewest_misses = ~std::size_t{0};
   for (int t = 0; t < f.recipe.shapes_tried; ++t) {
     pcoef_solution out;
     out.pivot_ratio = sys.solver.pivot_ratio();
     out.shape_seed = f.recipe.seed + static_cast<unsigned long long>(t);
     out.shapes_tried = t + 1;
     std::vector<quad> shape;
-    if (shape_for(sys, s, out.shape_seed, shape) > 0) continue;
+    const std::size_t misses = shape_for(sys, s, out.shape_seed, shape);
+    fewest_misses = std::min(fewest_misses, misses);
+    if (misses > 0) continue;
     out.log.push_back("shape: seed " + std::to_string(out.shape_seed) + " (try " + std::to_string(t + 1) +
                       ") meets every target");
     try {
@@ -228,8 +231,13 @@ pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, c
     }
     if (best.shape_misses == 0) break;
   }
-  if (!solved) throw std::runtime_error(f.name + ": no shape of " + std::to_string(f.recipe.shapes_tried) +
-                                        " tried met the targets and every condition");
+  if (!solved) {
+    std::string why = f.name + ": no shape of " + std::to_string(f.recipe.shapes_tried) +
+                      " tried met the targets and every condition; the best shape missed " +
+                      std::to_string(fewest_misses) + " targets";
+    for (const std::string& line : best.log) why += "\n  " + line;
+    throw std::runtime_error(why);
+  }
   return best;
 }
 
