@@ -7,6 +7,7 @@
 namespace quivane {
 
 extern const double sample_set_g1[253 * 91];
+extern const sample_levels sample_set_g1_levels;
 extern const surrogate_parameters g1_parameters;
 
 }  // namespace quivane

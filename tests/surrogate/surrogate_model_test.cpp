@@ -39,6 +39,10 @@ double evaluate(const surrogate_parameters& data, double x1, double x2) {
 
 std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
+// Bit for bit, except that which NaN an addition of two NaNs passes on is the compiler's
+// choice of operand order; every NaN prints alike.
+bool same_result(double a, double b) { return bits(a) == bits(b) || (std::isnan(a) && std::isnan(b)); }
+
 TEST(SurrogateModel, ValueAtASamplePointWorkedByHand) {
   // At point 1 its own term is exp(-0) = 1; the others are exp(-theta(k)) for one unit step.
   double expected = 2.0;
@@ -136,7 +140,7 @@ TEST(SurrogateModel, LevelsGiveThePlainBits) {
       double a = 0.0, b = 0.0;
       evaluate_surrogate_plain(plain_model, data, x.data(), a);
       evaluate_surrogate(fast_model, fast, x.data(), b);
-      ASSERT_EQ(bits(a), bits(b)) << "uselog " << uselog << ", x(1) = " << x[0];
+      ASSERT_TRUE(same_result(a, b)) << "uselog " << uselog << ", x(1) = " << x[0];
     }
   }
 }

@@ -1,0 +1,148 @@
+// quivane_datagen <out-dir>: makes the built-in data of the models from their facts and
+// writes it as C++ source into <out-dir> (models/data/ in the repository). Deterministic:
+// the same facts give the same bytes. It checks everything it makes and writes nothing
+// when a binding property fails.
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "datagen/emit.h"
+#include "datagen/model_checks.h"
+#include "datagen/model_facts.h"
+#include "datagen/pcoef_solver.h"
+#include "datagen/sample_set_builder.h"
+#include "datagen/sample_set_checks.h"
+#include "datagen/sample_set_facts.h"
+
+namespace quivane::datagen {
+namespace {
+
+constexpr int g1_d = 91;
+constexpr int g1_n = 253;
+
+// The sample-set facts have no text form of their own yet: the sizes and the given rows
+// stand for them in the banner.
+std::string sample_set_banner_text(const sample_set_facts& f) {
+  std::string text = f.name + " " + std::to_string(f.points) + " " + std::to_string(f.inputs) + "\n";
+  for (const given_row& row : f.given) text += std::to_string(row.point) + " " + row.decimals + "\n";
+  return text;
+}
+
+surrogate_parameters parameters_of(const model_facts& f, const double* s, const double* pcoef,
+                                   const sample_levels* levels) {
+  return {f.nused, f.uselog, f.p, s, f.theta.data(), f.evp, f.beta.data(), f.sigmasqr, pcoef, f.offset, levels};
+}
+
+// The models own theta, so the aims of their far-input sums reach the set's search from here.
+build_options set_options_for(const model_facts& f) {
+  build_options options;
+  for (const far_sum& aim : f.far_sums)
+    options.far_sums.push_back({f.theta, f.p, aim.fill, aim.smallest.value, aim.smallest.half_width});
+  return options;
+}
+
+// Binding failures go to standard error; returns whether all binding properties held.
+bool all_binding_hold(const property_report& report) {
+  bool ok = true;
+  for (const property_result& r : report) {
+    if (r.tag != strength::binding || r.held) continue;
+    std::fprintf(stderr, "binding property fails: %s: %s\n", r.name.c_str(), r.detail.c_str());
+    ok = false;
+  }
+  return ok;
+}
+
+int targets_held(const property_report& report, int& total) {
+  int held = 0;
+  total = 0;
+  for (const property_result& r : report) {
+    if (r.tag != strength::target) continue;
+    ++total;
+    held += r.held;
+    if (!r.held) std::printf("  target missed: %s: %s\n", r.name.c_str(), r.detail.c_str());
+  }
+  return held;
+}
+
+std::string sample_set_source(const sample_set_facts& f, const std::vector<double>& s) {
+  return banner("Sample set of constraint model g1: " + std::to_string(f.points) + " points x " +
+                    std::to_string(f.inputs) + " inputs, column by column.",
+                facts_hash(sample_set_banner_text(f))) +
+         "#include <cstdint>\n\n#include \"models/model_data.h\"\n\nnamespace quivane {\n\n" +
+         double_array("sample_set_g1", s.data(), static_cast<int>(s.size())) + "\n" +
+         levels_source("sample_set_g1_levels", build_sample_levels(s.data(), f.points, f.inputs)) +
+         "\n}  // namespace quivane\n";
+}
+
+std::string model_source(const model_facts& f, const std::vector<double>& pcoef) {
+  const std::string n = f.name;
+  return banner("Parameter set of constraint model " + n + "; its sample points are sample_set_" + f.sample_set + ".",
+                facts_hash(facts_text(f))) +
+         "#include \"models/model_data.h\"\n\nnamespace quivane {\nnamespace {\n\n" +
+         double_array(n + "_theta", f.theta.data(), f.d) + "\n" +
+         double_array(n + "_beta", f.beta.data(), f.d + 1) + "\n" +
+         double_array(n + "_pcoef", pcoef.data(), f.n) + "\n}  // namespace\n\n" +
+         "const surrogate_parameters " + n + "_parameters = {\n    " + std::to_string(f.nused) + ", " +
+         std::to_string(f.uselog) + ", " + shortest_decimal(f.p) + ", sample_set_" + f.sample_set + ", " + n +
+         "_theta, " + shortest_decimal(f.evp) + ", " + n + "_beta, " + shortest_decimal(f.sigmasqr) + ", " + n +
+         "_pcoef, " + shortest_decimal(f.offset) + ", &sample_set_" + f.sample_set +
+         "_levels,\n};\n\n}  // namespace quivane\n";
+}
+
+pcoef_solution solve_g1(const model_facts& f, const std::vector<double>& s, const sample_levels& levels) {
+  const model_evaluator evaluate = scheme_evaluator<g1_d, g1_n>();
+  const sample_values_of values = [&](const std::vector<double>& pcoef) {
+    return sample_point_values(f, parameters_of(f, s.data(), pcoef.data(), &levels), evaluate);
+  };
+  pcoef_solution sol = solve_pcoef(f, s, values);
+  for (const std::string& line : sol.log) std::printf("  %s\n", line.c_str());
+  return sol;
+}
+
+double seconds_since(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+int run(const std::string& out_dir) {
+  auto t0 = std::chrono::steady_clock::now();
+  const sample_set_facts& set_facts = g1_sample_set_facts();
+  const model_facts& f = g1_model_facts();
+  const std::vector<double> s = build_sample_set(set_facts, set_options_for(f));
+  const sample_level_table level_table = build_sample_levels(s.data(), set_facts.points, set_facts.inputs);
+  const sample_levels levels = level_table.view();
+  const property_report set_report = check_sample_set(set_facts, s.data());
+  std::printf("sample set g1: built in %.2f s\n", seconds_since(t0));
+  if (!all_binding_hold(set_report)) return 1;
+
+  t0 = std::chrono::steady_clock::now();
+  std::printf("model g1:\n");
+  const pcoef_solution sol = solve_g1(f, s, levels);
+  const property_report report =
+      check_model(f, parameters_of(f, s.data(), sol.pcoef.data(), &levels), scheme_evaluator<g1_d, g1_n>());
+  int total = 0;
+  const int held = targets_held(report, total);
+  std::printf("model g1: solved in %.2f s; %d of %d targets hold\n", seconds_since(t0), held, total);
+  if (!all_binding_hold(report)) return 1;
+
+  write_file(out_dir + "/sample_set_g1.cpp", sample_set_source(set_facts, s));
+  write_file(out_dir + "/g1_data.cpp", model_source(f, sol.pcoef));
+  return 0;
+}
+
+}  // namespace
+}  // namespace quivane::datagen
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: quivane_datagen <out-dir>\n");
+    return 2;
+  }
+  try {
+    return quivane::datagen::run(argv[1]);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "quivane_datagen: %s\n", e.what());
+    return 1;
+  }
+}

@@ -1,0 +1,88 @@
+// The committed data of g1 and of its sample set against their facts, through the same
+// evaluation the program runs: every binding property must hold. Corrupted copies of the
+// data show that the checks catch the faults they are there for.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "datagen/model_checks.h"
+#include "datagen/model_facts.h"
+#include "datagen/sample_set_checks.h"
+#include "datagen/sample_set_facts.h"
+#include "models/model_data.h"
+
+namespace quivane::datagen {
+namespace {
+
+constexpr int d = 91;
+constexpr int n = 253;
+
+void expect_binding_hold(const property_report& report) {
+  ASSERT_FALSE(report.empty());
+  for (const property_result& r : report) {
+    if (r.tag == strength::binding) {
+      EXPECT_TRUE(r.held) << r.name << ": " << r.detail;
+    }
+  }
+}
+
+bool held(const property_report& report, const std::string& name) {
+  for (const property_result& r : report)
+    if (r.name == name) return r.held;
+  ADD_FAILURE() << "no property " << name;
+  return false;
+}
+
+TEST(G1Properties, EveryBindingPropertyOfTheModelHolds) {
+  expect_binding_hold(check_model(g1_model_facts(), g1_parameters, scheme_evaluator<d, n>()));
+}
+
+TEST(G1Properties, EveryBindingPropertyOfTheSampleSetHolds) {
+  expect_binding_hold(check_sample_set(g1_sample_set_facts(), sample_set_g1));
+}
+
+// A copy of the committed data that one case corrupts.
+struct corrupted {
+  std::vector<double> s{sample_set_g1, sample_set_g1 + n * d};
+  std::vector<double> theta{g1_parameters.theta, g1_parameters.theta + d};
+  std::vector<double> beta{g1_parameters.beta, g1_parameters.beta + d + 1};
+  std::vector<double> pcoef{g1_parameters.pcoef, g1_parameters.pcoef + n};
+  surrogate_parameters data() const {
+    surrogate_parameters p = g1_parameters;
+    p.s = s.data();
+    p.theta = theta.data();
+    p.beta = beta.data();
+    p.pcoef = pcoef.data();
+    return p;
+  }
+};
+
+TEST(G1Properties, ChecksCatchCorruptedData) {
+  struct {
+    const char* fault;
+    void (*corrupt)(corrupted&);
+    const char* property;
+  } cases[] = {
+      {"given weight one unit in the last place off",
+       [](corrupted& c) { c.pcoef[4] = std::nextafter(c.pcoef[4], 100.0); }, "g1.pcoef(5)"},
+      {"a free weight moved by 1e-6 moves its point off the decimal",
+       [](corrupted& c) { c.pcoef[100] += 1e-6; }, "g1.sample_values"},
+      {"a free weight moved by 1e-12 breaks the exact sum",
+       [](corrupted& c) { c.pcoef[100] += 1e-12; }, "g1.pcoef.exact_sum"},
+      {"a free weight beyond the largest", [](corrupted& c) { c.pcoef[100] = 400.0; }, "g1.pcoef.maximum"},
+      {"theta rounded", [](corrupted& c) { c.theta[13] = 8.343608122123; }, "g1.theta.values"},
+      {"a negative zero in the trend", [](corrupted& c) { c.beta[1] = -0.0; }, "g1.reals.plain"},
+      {"a non-zero trend coefficient", [](corrupted& c) { c.beta[5] = 1e-300; }, "g1.beta.trend_kind"},
+      {"a sample point moved", [](corrupted& c) { c.s[215 + 72 * n] += 0.01; }, "g1.sample_values"},
+  };
+  for (const auto& c : cases) {
+    corrupted data;
+    c.corrupt(data);
+    EXPECT_FALSE(held(check_model(g1_model_facts(), data.data(), scheme_evaluator<d, n>()), c.property)) << c.fault;
+  }
+}
+
+}  // namespace
+}  // namespace quivane::datagen
