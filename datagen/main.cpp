@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "datagen/emit.h"
+#include "datagen/facts_text.h"
 #include "datagen/model_checks.h"
 #include "datagen/model_facts.h"
 #include "datagen/pcoef_solver.h"
@@ -22,11 +23,14 @@ namespace {
 constexpr int g1_d = 91;
 constexpr int g1_n = 253;
 
-// The sample-set facts have no text form of their own yet: the sizes and the given rows
-// stand for them in the banner.
-std::string sample_set_banner_text(const sample_set_facts& f) {
-  std::string text = f.name + " " + std::to_string(f.points) + " " + std::to_string(f.inputs) + "\n";
-  for (const given_row& row : f.given) text += std::to_string(row.point) + " " + row.decimals + "\n";
+// A set is made from its facts and the search's settings; the banner's hash covers both.
+std::string sample_set_banner_text(const sample_set_facts& f, const build_options& o) {
+  std::string text = facts_text(f) + "search " + std::to_string(o.seed) + " " + std::to_string(o.moves) + " " +
+                     shortest_decimal(o.start_heat) + " " + shortest_decimal(o.end_heat) + "\n";
+  for (const far_sum_aim& aim : o.far_sums)
+    text += list("far sum " + shortest_decimal(aim.p) + " " + shortest_decimal(aim.fill) + " " +
+                     shortest_decimal(aim.value) + " " + shortest_decimal(aim.tolerance),
+                 aim.theta);
   return text;
 }
 
@@ -66,10 +70,10 @@ int targets_held(const property_report& report, int& total) {
   return held;
 }
 
-std::string sample_set_source(const sample_set_facts& f, const std::vector<double>& s) {
+std::string sample_set_source(const sample_set_facts& f, const build_options& o, const std::vector<double>& s) {
   return banner("Sample set of constraint model g1: " + std::to_string(f.points) + " points x " +
                     std::to_string(f.inputs) + " inputs, column by column.",
-                facts_hash(sample_set_banner_text(f))) +
+                facts_hash(sample_set_banner_text(f, o))) +
          "#include <cstdint>\n\n#include \"models/model_data.h\"\n\nnamespace quivane {\n\n" +
          double_array("sample_set_g1", s.data(), static_cast<int>(s.size())) + "\n" +
          levels_source("sample_set_g1_levels", build_sample_levels(s.data(), f.points, f.inputs)) +
@@ -109,7 +113,8 @@ int run(const std::string& out_dir) {
   auto t0 = std::chrono::steady_clock::now();
   const sample_set_facts& set_facts = g1_sample_set_facts();
   const model_facts& f = g1_model_facts();
-  const std::vector<double> s = build_sample_set(set_facts, set_options_for(f));
+  const build_options set_options = set_options_for(f);
+  const std::vector<double> s = build_sample_set(set_facts, set_options);
   const sample_level_table level_table = build_sample_levels(s.data(), set_facts.points, set_facts.inputs);
   const sample_levels levels = level_table.view();
   const property_report set_report = check_sample_set(set_facts, s.data());
@@ -126,7 +131,7 @@ int run(const std::string& out_dir) {
   std::printf("model g1: solved in %.2f s; %d of %d targets hold\n", seconds_since(t0), held, total);
   if (!all_binding_hold(report)) return 1;
 
-  write_file(out_dir + "/sample_set_g1.cpp", sample_set_source(set_facts, s));
+  write_file(out_dir + "/sample_set_g1.cpp", sample_set_source(set_facts, set_options, s));
   write_file(out_dir + "/g1_data.cpp", model_source(f, sol.pcoef));
   return 0;
 }

@@ -4,11 +4,10 @@
 #include <type_traits>
 
 #include "datagen/emit.h"
+#include "datagen/facts_text.h"
 
 namespace quivane::datagen {
 namespace {
-
-std::string tag_text(strength t) { return t == strength::binding ? "binding" : "target"; }
 
 template <class T>
 std::string item(const std::string& name, const std::optional<stated<T>>& v) {
@@ -18,24 +17,6 @@ std::string item(const std::string& name, const std::optional<stated<T>>& v) {
            " " + tag_text(v->tag) + "\n";
   else
     return name + " " + std::to_string(v->value) + " " + tag_text(v->tag) + "\n";
-}
-
-std::string list(const std::string& name, const std::vector<double>& values) {
-  std::string out = name;
-  for (double v : values) {
-    out += ' ';
-    out += shortest_decimal(v);
-  }
-  return out + "\n";
-}
-
-std::string list(const std::string& name, const std::vector<int>& values) {
-  std::string out = name;
-  for (int v : values) {
-    out += ' ';
-    out += std::to_string(v);
-  }
-  return out + "\n";
 }
 
 std::string pcoef_text(const pcoef_properties& p) {

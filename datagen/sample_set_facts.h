@@ -174,6 +174,9 @@ struct sample_set_facts {
 // The facts of the sample set of constraint model g1.
 const sample_set_facts& g1_sample_set_facts();
 
+// The canonical text of the facts, one statement a line, for the banner's hash.
+std::string facts_text(const sample_set_facts& f);
+
 // The values of a given row, each the double strtod gives for its decimal; throws
 // std::invalid_argument when the text does not hold exactly `count` decimals.
 std::vector<double> given_values(const given_row& row, int count);
