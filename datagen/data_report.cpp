@@ -4,11 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "datagen/catalogue.h"
 #include "datagen/model_checks.h"
-#include "datagen/model_facts.h"
 #include "datagen/sample_set_checks.h"
-#include "datagen/sample_set_facts.h"
-#include "models/model_data.h"
 
 namespace quivane::datagen {
 namespace {
@@ -29,8 +27,10 @@ void print(const property_report& report, tally& t) {
 
 int report() {
   tally t;
-  print(check_sample_set(g1_sample_set_facts(), sample_set_g1), t);
-  print(check_model(g1_model_facts(), g1_parameters, scheme_evaluator<91, 253>()), t);
+  for (const sample_set_entry& set : catalogue()) {
+    print(check_sample_set(set.facts(), set.committed), t);
+    for (const model_entry& model : set.models) print(check_model(model.facts(), *model.committed, model.evaluator()), t);
+  }
   std::printf("\nbinding: %d of %d hold; targets: %d of %d hold\n", t.binding_held, t.binding, t.targets_held,
               t.targets);
   return t.binding_held == t.binding ? 0 : 1;

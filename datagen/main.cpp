@@ -1,13 +1,14 @@
 // quivane_datagen <out-dir>: makes the built-in data of the models from their facts and
-// writes it as C++ source into <out-dir> (models/data/ in the repository). Deterministic:
-// the same facts give the same bytes. It checks everything it makes and writes nothing
-// when a binding property fails.
+// writes it as C++ source into <out-dir> (models/data/ in the repository), one file per
+// sample set and one per model. Deterministic: the same facts give the same bytes. It
+// checks everything it makes and writes nothing when a binding property fails.
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <vector>
 
+#include "datagen/catalogue.h"
 #include "datagen/emit.h"
 #include "datagen/facts_text.h"
 #include "datagen/model_checks.h"
@@ -19,9 +20,6 @@
 
 namespace quivane::datagen {
 namespace {
-
-constexpr int g1_d = 91;
-constexpr int g1_n = 253;
 
 // A set is made from its facts and the search's settings; the banner's hash covers both.
 std::string sample_set_banner_text(const sample_set_facts& f, const build_options& o) {
@@ -40,10 +38,13 @@ surrogate_parameters parameters_of(const model_facts& f, const double* s, const 
 }
 
 // The models own theta, so the aims of their far-input sums reach the set's search from here.
-build_options set_options_for(const model_facts& f) {
+build_options set_options_for(const sample_set_entry& set) {
   build_options options;
-  for (const far_sum& aim : f.far_sums)
-    options.far_sums.push_back({f.theta, f.p, aim.fill, aim.smallest.value, aim.smallest.half_width});
+  for (const model_entry& model : set.models) {
+    const model_facts& f = model.facts();
+    for (const far_sum& aim : f.far_sums)
+      options.far_sums.push_back({f.theta, f.p, aim.fill, aim.smallest.value, aim.smallest.half_width});
+  }
   return options;
 }
 
@@ -70,13 +71,15 @@ int targets_held(const property_report& report, int& total) {
   return held;
 }
 
-std::string sample_set_source(const sample_set_facts& f, const build_options& o, const std::vector<double>& s) {
-  return banner("Sample set of constraint model g1: " + std::to_string(f.points) + " points x " +
-                    std::to_string(f.inputs) + " inputs, column by column.",
+std::string sample_set_source(const std::string& name, const sample_set_facts& f, const build_options& o,
+                              const std::vector<double>& s) {
+  const std::string array = "sample_set_" + name;
+  return banner("Sample set of constraint model " + name + " and its group: " + std::to_string(f.points) +
+                    " points x " + std::to_string(f.inputs) + " inputs, column by column.",
                 facts_hash(sample_set_banner_text(f, o))) +
          "#include <cstdint>\n\n#include \"models/model_data.h\"\n\nnamespace quivane {\n\n" +
-         double_array("sample_set_g1", s.data(), static_cast<int>(s.size())) + "\n" +
-         levels_source("sample_set_g1_levels", build_sample_levels(s.data(), f.points, f.inputs)) +
+         double_array(array, s.data(), static_cast<int>(s.size())) + "\n" +
+         levels_source(array + "_levels", build_sample_levels(s.data(), f.points, f.inputs)) +
          "\n}  // namespace quivane\n";
 }
 
@@ -95,8 +98,8 @@ std::string model_source(const model_facts& f, const std::vector<double>& pcoef)
          "_levels,\n};\n\n}  // namespace quivane\n";
 }
 
-pcoef_solution solve_g1(const model_facts& f, const std::vector<double>& s, const sample_levels& levels) {
-  const model_evaluator evaluate = scheme_evaluator<g1_d, g1_n>();
+pcoef_solution solve(const model_facts& f, const model_evaluator& evaluate, const std::vector<double>& s,
+                     const sample_levels& levels) {
   const sample_values_of values = [&](const std::vector<double>& pcoef) {
     return sample_point_values(f, parameters_of(f, s.data(), pcoef.data(), &levels), evaluate);
   };
@@ -109,30 +112,41 @@ double seconds_since(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-int run(const std::string& out_dir) {
-  auto t0 = std::chrono::steady_clock::now();
-  const sample_set_facts& set_facts = g1_sample_set_facts();
-  const model_facts& f = g1_model_facts();
-  const build_options set_options = set_options_for(f);
-  const std::vector<double> s = build_sample_set(set_facts, set_options);
-  const sample_level_table level_table = build_sample_levels(s.data(), set_facts.points, set_facts.inputs);
-  const sample_levels levels = level_table.view();
-  const property_report set_report = check_sample_set(set_facts, s.data());
-  std::printf("sample set g1: built in %.2f s\n", seconds_since(t0));
-  if (!all_binding_hold(set_report)) return 1;
-
-  t0 = std::chrono::steady_clock::now();
-  std::printf("model g1:\n");
-  const pcoef_solution sol = solve_g1(f, s, levels);
-  const property_report report =
-      check_model(f, parameters_of(f, s.data(), sol.pcoef.data(), &levels), scheme_evaluator<g1_d, g1_n>());
+// Solves one model on its set; returns its source, or "" when a binding property fails.
+std::string make_model(const model_entry& model, const std::vector<double>& s, const sample_levels& levels) {
+  const auto t0 = std::chrono::steady_clock::now();
+  const model_facts& f = model.facts();
+  const model_evaluator evaluate = model.evaluator();
+  std::printf("model %s:\n", f.name.c_str());
+  const pcoef_solution sol = solve(f, evaluate, s, levels);
+  const property_report report = check_model(f, parameters_of(f, s.data(), sol.pcoef.data(), &levels), evaluate);
   int total = 0;
   const int held = targets_held(report, total);
-  std::printf("model g1: solved in %.2f s; %d of %d targets hold\n", seconds_since(t0), held, total);
-  if (!all_binding_hold(report)) return 1;
+  std::printf("model %s: solved in %.2f s; %d of %d targets hold\n", f.name.c_str(), seconds_since(t0), held,
+              total);
+  return all_binding_hold(report) ? model_source(f, sol.pcoef) : std::string();
+}
 
-  write_file(out_dir + "/sample_set_g1.cpp", sample_set_source(set_facts, set_options, s));
-  write_file(out_dir + "/g1_data.cpp", model_source(f, sol.pcoef));
+// Builds every set and solves its models; writes only when everything binding holds.
+int run(const std::string& out_dir) {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const sample_set_entry& set : catalogue()) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const sample_set_facts& set_facts = set.facts();
+    const build_options set_options = set_options_for(set);
+    const std::vector<double> s = build_sample_set(set_facts, set_options);
+    const sample_level_table level_table = build_sample_levels(s.data(), set_facts.points, set_facts.inputs);
+    std::printf("sample set %s: built in %.2f s\n", set.name.c_str(), seconds_since(t0));
+    if (!all_binding_hold(check_sample_set(set_facts, s.data()))) return 1;
+    files.emplace_back("sample_set_" + set.name + ".cpp", sample_set_source(set.name, set_facts, set_options, s));
+
+    for (const model_entry& model : set.models) {
+      std::string source = make_model(model, s, level_table.view());
+      if (source.empty()) return 1;
+      files.emplace_back(model.facts().name + "_data.cpp", std::move(source));
+    }
+  }
+  for (const auto& [name, text] : files) write_file(out_dir + "/" + name, text);
   return 0;
 }
 

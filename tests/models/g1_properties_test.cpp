@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "datagen/catalogue.h"
 #include "datagen/model_checks.h"
 #include "datagen/model_facts.h"
 #include "datagen/sample_set_checks.h"
@@ -35,12 +36,19 @@ bool held(const property_report& report, const std::string& name) {
   return false;
 }
 
-TEST(G1Properties, EveryBindingPropertyOfTheModelHolds) {
-  expect_binding_hold(check_model(g1_model_facts(), g1_parameters, scheme_evaluator<d, n>()));
-}
-
-TEST(G1Properties, EveryBindingPropertyOfTheSampleSetHolds) {
-  expect_binding_hold(check_sample_set(g1_sample_set_facts(), sample_set_g1));
+// Every catalogued set and model, g1 among them.
+TEST(G1Properties, EveryBindingPropertyOfTheCommittedDataHolds) {
+  bool g1_seen = false;
+  for (const sample_set_entry& set : catalogue()) {
+    SCOPED_TRACE("sample set " + set.name);
+    expect_binding_hold(check_sample_set(set.facts(), set.committed));
+    for (const model_entry& model : set.models) {
+      SCOPED_TRACE("model " + model.facts().name);
+      expect_binding_hold(check_model(model.facts(), *model.committed, model.evaluator()));
+      g1_seen = g1_seen || model.committed == &g1_parameters;
+    }
+  }
+  EXPECT_TRUE(g1_seen);
 }
 
 // A copy of the committed data that one case corrupts.

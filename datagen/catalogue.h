@@ -1,0 +1,31 @@
+// The sample sets and models whose data the generator makes, in the order it makes them:
+// each set with its facts and the models that hold it. A model that gains data gets an
+// entry here, and the generator, the data report and the property test take it up.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "datagen/model_checks.h"
+#include "datagen/model_facts.h"
+#include "datagen/sample_set_facts.h"
+#include "surrogate/surrogate_model.h"
+
+namespace quivane::datagen {
+
+struct model_entry {
+  const model_facts& (*facts)();
+  model_evaluator (*evaluator)();          // scheme_evaluator<d, N> of the model's sizes
+  const surrogate_parameters* committed;   // the data under models/data/
+};
+
+struct sample_set_entry {
+  std::string name;                        // its arrays are sample_set_NAME and sample_set_NAME_levels
+  const sample_set_facts& (*facts)();
+  const double* committed;
+  std::vector<model_entry> models;
+};
+
+const std::vector<sample_set_entry>& catalogue();
+
+}  // namespace quivane::datagen
