@@ -26,6 +26,16 @@ int open_with(std::string_view name, int flags) {
   return ::open(path.c_str(), flags | O_CREAT | O_CLOEXEC, 0666);
 }
 
+// A data file must not take the place of a closed standard stream, or a report meant for
+// standard error would land in it.
+int above_standard_streams(int fd) {
+  if (fd > STDERR_FILENO) return fd;
+  const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  if (moved < 0) return fd;
+  ::close(fd);
+  return moved;
+}
+
 std::string open_failure_message(int error, std::string_view name) {
   std::string message;
   const auto quoted = [&](std::string_view before, std::string_view after) {
@@ -54,6 +64,7 @@ data_file& open_data_file(std::string_view name, int unit, int line) {
     }
   }
   if (fd < 0) report_io_failure(line, unit, open_failure_message(errno, name));
+  fd = above_standard_streams(fd);
 
   struct stat info {};
   const bool known = ::fstat(fd, &info) == 0;
@@ -93,10 +104,14 @@ void close_data_file(data_file& file, int line) {
   file.fd = -1;
   if (::close(fd) != 0 && errno != EINTR) {
     // The name stays attached for the report: a delayed write error surfaces here.
-    file.fd = -1;
     const int error = errno;
     report_io_failure(line, file.unit, std::strerror(error));
   }
+  file = data_file{};
+}
+
+void release_data_file(data_file& file) {
+  ::close(file.fd);
   file = data_file{};
 }
 

@@ -39,6 +39,9 @@ void close_data_file(data_file& file, int line);
 // The name attached to UNIT, or "" when no file is attached to it.
 std::string_view attached_name(int unit);
 
+// Releases the file without reporting anything (a file that was only read).
+void release_data_file(data_file& file);
+
 // On the way out of a failed run: flush (ignoring failures) and release every attached file.
 void close_attached_files();
 

@@ -5,21 +5,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "driver/data_file.h"
 
 namespace quivane {
 namespace {
 
-void write_stderr(const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stderr);
-}
+// The reports write fixed pieces straight to standard error: they must not allocate, since
+// one of them reports exhausted memory.
+void put(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
 
-std::string locus_line(int line, int unit) {
-  return "At line " + std::to_string(line) + " of file " + std::string(source_name) +
-         " (unit = " + std::to_string(unit) + ", file = '" + std::string(attached_name(unit)) +
-         "')\n";
+void put_locus_line(int line, int unit) {
+  const std::string_view name = attached_name(unit);
+  std::fprintf(stderr, "At line %d of file %.*s (unit = %d, file = '%.*s')\n", line,
+               static_cast<int>(source_name.size()), source_name.data(), unit, static_cast<int>(name.size()),
+               name.data());
 }
 
 [[noreturn]] void end_run(int status) {
@@ -31,19 +31,33 @@ std::string locus_line(int line, int unit) {
 }  // namespace
 
 void report_io_failure(int line, int unit, std::string_view message) {
-  write_stderr(locus_line(line, unit) + std::string(io_message_prefix) + std::string(message) + "\n");
+  put_locus_line(line, unit);
+  put(io_message_prefix);
+  put(message);
+  put("\n");
   end_run(exit_io_failure);
 }
 
 void report_os_failure(std::string_view message) {
   const int error = errno;
-  write_stderr("Operating system error: " + std::string(std::strerror(error)) + "\n" +
-               std::string(message) + "\n");
+  put("Operating system error: ");
+  put(std::strerror(error));
+  put("\n");
+  put(message);
+  put("\n");
   end_run(exit_os_failure);
 }
 
+void report_out_of_memory() {
+  errno = ENOMEM;
+  report_os_failure(memory_message);
+}
+
 void report_internal_failure(int line, int unit, std::string_view message) {
-  write_stderr(locus_line(line, unit) + "Internal Error: " + std::string(message) + "\n");
+  put_locus_line(line, unit);
+  put("Internal Error: ");
+  put(message);
+  put("\n");
   end_run(exit_internal_failure);
 }
 

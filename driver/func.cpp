@@ -66,7 +66,7 @@ void call_models(const double* xopt, double* g) {
 void func(const int& n, const int& /*m*/, const double* x, double& f, double* g) {
   const int count = n;
   auto* xopt = static_cast<double*>(std::malloc(sizeof(double) * static_cast<std::size_t>(count)));
-  if (xopt == nullptr) report_os_failure("Memory allocation failed");
+  if (xopt == nullptr) report_out_of_memory();
 
   if (first) {
     first = false;

@@ -18,8 +18,7 @@ input_cursor::input_cursor(const data_file& file) : file_(&file) {
   try {
     block_.resize(block_size);
   } catch (const std::bad_alloc&) {
-    errno = ENOMEM;
-    report_os_failure("Memory allocation failed");
+    report_out_of_memory();
   }
 }
 

@@ -22,7 +22,6 @@ constexpr std::string_view zero_repeat = "Zero repeat count in item 1 of list in
 constexpr std::string_view repeat_overflow = "Repeat count overflow in item 1 of list input";
 constexpr std::string_view conversion_error = "Error during floating point read";
 constexpr std::string_view write_only_file = "Cannot read from file opened for WRITE";
-constexpr std::string_view out_of_memory = "Memory allocation failed";
 
 constexpr std::uint32_t repeat_limit = 200000000;
 constexpr int end = input_cursor::end;
@@ -203,8 +202,7 @@ design_item scan_design_item(input_cursor& in) {
   try {
     return item_scanner(in).scan();
   } catch (const std::bad_alloc&) {
-    errno = ENOMEM;
-    report_os_failure(out_of_memory);
+    report_out_of_memory();
   }
 }
 

@@ -21,17 +21,10 @@ using namespace quivane;
 // Statement numbers shown on the locus line of a report.
 constexpr int line_open_input = 20;
 constexpr int line_read = 22;
-constexpr int line_close_input = 24;
 constexpr int line_open_output = 28;
 constexpr int line_write_objective = 29;
 constexpr int line_write_constraint = 31;
 constexpr int line_close_output = 33;
-
-// Memory that cannot be had anywhere ends the run with its report, not with an abort.
-void memory_exhausted() {
-  errno = ENOMEM;
-  report_os_failure("Memory allocation failed");
-}
 
 // No floating-point condition stops the run. A closed pipe and a file-size limit are write
 // errors (EPIPE, EFBIG) that the run reports, not signals that kill it with a core dump.
@@ -40,7 +33,8 @@ void prepare_run() {
   fedisableexcept(FE_ALL_EXCEPT);
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
-  std::set_new_handler(memory_exhausted);
+  // Memory that cannot be had anywhere ends the run with its report, not with an abort.
+  std::set_new_handler(report_out_of_memory);
 }
 
 // "done" must reach standard output; when it does not, the run has failed.
@@ -67,7 +61,7 @@ int main() {
   data_file& input = open_data_file("input.txt", input_unit, line_open_input);
   input_cursor cursor(input);
   for (double& value : x) read_design_value(cursor, value, line_read);
-  close_data_file(input, line_close_input);
+  release_data_file(input);  // the run never writes to "input.txt": its close reports nothing
 
   func(n, m, x, f, g);
 

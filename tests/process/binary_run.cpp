@@ -134,6 +134,7 @@ struct child_plan {
   char* const* argv;
   bool drop;
   rlim_t file_size_limit;
+  bool stderr_closed;
 };
 
 [[noreturn]] void die_in_child(const char* what) {
@@ -152,6 +153,7 @@ struct child_plan {
   ::sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
   if (::dup2(plan.in, 0) < 0 || ::dup2(plan.err, 2) < 0) ::_exit(126);
+  if (plan.stderr_closed) ::close(2);
   if (plan.out < 0 ? ::close(1) != 0 && errno != EBADF : ::dup2(plan.out, 1) < 0) ::_exit(126);
   if (::chdir(plan.dir) != 0) die_in_child("test fixture: chdir failed\n");
   ::umask(022);
@@ -248,7 +250,8 @@ run_result run_binary(const fs::path& dir, const run_options& options) {
                         .dir = dir_name.c_str(),
                         .argv = argv.data(),
                         .drop = drop,
-                        .file_size_limit = options.file_size_limit};
+                        .file_size_limit = options.file_size_limit,
+                        .stderr_closed = options.stderr_closed};
   const pid_t pid = ::fork();
   if (pid < 0) fail("fork");
   if (pid == 0) exec_child(plan);

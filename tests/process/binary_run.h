@@ -26,6 +26,7 @@ struct run_options {
   bool unprivileged = false;
   stdout_sink out = stdout_sink::captured;
   unsigned long file_size_limit = 0;  // RLIMIT_FSIZE in bytes, as ulimit -f sets it; 0: none
+  bool stderr_closed = false;         // no descriptor 2, so the first file opened may take it
 };
 
 struct run_result {

@@ -400,6 +400,20 @@ const stdout_case stdout_cases[] = {
 
 void PrintTo(const stdout_case& c, std::ostream* out) { *out << c.name; }
 
+// With no standard error the report goes nowhere, but "input.txt", opened first, must not
+// take descriptor 2 and receive it.
+TEST(Run, ClosedStandardErrorLeavesTheInputAlone) {
+  const scratch_dir dir;
+  dir.write("input.txt", sample_input_with(50, "0.2.5"));
+  const dir_snapshot before = dir.snapshot();
+  run_options options;
+  options.stderr_closed = true;
+  const run_result result = run_binary(dir.path(), options);
+  EXPECT_TRUE(result.exited) << result;
+  EXPECT_EQ(result.status, 2) << result;
+  EXPECT_EQ(dir.snapshot(), before);
+}
+
 class refused_done : public testing::TestWithParam<stdout_case> {};
 
 TEST_P(refused_done, EndsWithStatus2AndTheSystemsText) {
