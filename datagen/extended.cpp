@@ -1,4 +1,4 @@
-// Shewchuk's expansion sum: each two_sum is exact under round-to-nearest, so the parts
+// The expansion sum: each two_sum is exact under round-to-nearest, so the parts
 // hold the sum of everything added without error.
 #include "datagen/extended.h"
 

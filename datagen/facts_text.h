@@ -1,4 +1,4 @@
-// Pieces of the canonical text of facts, whose hash the banner of a generated file records:
+// Helpers for the canonical text of facts, whose hash the banner of a generated file records:
 // one statement a line, doubles as shortest round-trip decimals.
 #pragma once
 

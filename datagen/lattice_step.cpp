@@ -1,7 +1,7 @@
 // The lattice has one row per candidate value, (S e_i, round(S c A e_i)), so that a lattice
 // vector is (S m, S c A m) and its distance to (0, S c target) weighs grid steps against
 // residual units (c the condition weight). S makes the rounding of A to integers
-// negligible. Babai's nearest plane on the BKZ-reduced basis gives a first close vector;
+// negligible. nearest-plane rounding on the BKZ-reduced basis gives a first close vector;
 // the embedding of what it leaves, reduced once more, usually finds a closer one.
 #include "datagen/lattice_step.h"
 
@@ -50,7 +50,7 @@ long double dot(const std::vector<long double>& x, const std::vector<long double
   return s;
 }
 
-// Babai's nearest plane, with the Gram-Schmidt vectors in long double; returns the
+// nearest-plane rounding, with the Gram-Schmidt vectors in long double; returns the
 // lattice vector.
 std::vector<long double> nearest_plane(const real_rows& b, std::vector<long double> t) {
   const std::size_t rows = b.size();
@@ -81,7 +81,7 @@ long double distance2(const std::vector<long double>& v, const std::vector<long 
   return s;
 }
 
-// Kannan's embedding of the difference D = t - v: the rows of B and (D, mu). A reduced row
+// The embedding of the difference D = t - v: the rows of B and (D, mu). A reduced row
 // (x, +-mu) gives the lattice vector v + D -+ x, closer to t than v when x is shorter than D.
 std::vector<long double> embedding_step(const int_matrix& b, const std::vector<long double>& v,
                                         const std::vector<long double>& t, int block_size) {

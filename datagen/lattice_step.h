@@ -1,6 +1,6 @@
 // The integer step of the weight solver: grid steps m of a few free sample values such that
 // the conditions move by (almost exactly) the residual left after rounding to the grid. A
-// closest-vector problem, solved by BKZ reduction (fplll) and Babai's nearest plane.
+// closest-vector problem, solved by BKZ reduction (fplll) and nearest-plane rounding.
 #pragma once
 
 #include <vector>

@@ -83,10 +83,11 @@ std::string sample_set_source(const std::string& name, const sample_set_facts& f
          "\n}  // namespace quivane\n";
 }
 
-std::string model_source(const model_facts& f, const std::vector<double>& pcoef) {
+// The weights depend on the sample set too, so the model's hash covers the set's text.
+std::string model_source(const model_facts& f, const std::string& set_text, const std::vector<double>& pcoef) {
   const std::string n = f.name;
   return banner("Parameter set of constraint model " + n + "; its sample points are sample_set_" + f.sample_set + ".",
-                facts_hash(facts_text(f))) +
+                facts_hash(set_text + facts_text(f))) +
          "#include \"models/model_data.h\"\n\nnamespace quivane {\nnamespace {\n\n" +
          double_array(n + "_theta", f.theta.data(), f.d) + "\n" +
          double_array(n + "_beta", f.beta.data(), f.d + 1) + "\n" +
@@ -113,7 +114,8 @@ double seconds_since(std::chrono::steady_clock::time_point t0) {
 }
 
 // Solves one model on its set; returns its source, or "" when a binding property fails.
-std::string make_model(const model_entry& model, const std::vector<double>& s, const sample_levels& levels) {
+std::string make_model(const model_entry& model, const std::string& set_text, const std::vector<double>& s,
+                       const sample_levels& levels) {
   const auto t0 = std::chrono::steady_clock::now();
   const model_facts& f = model.facts();
   const model_evaluator evaluate = model.evaluator();
@@ -124,7 +126,7 @@ std::string make_model(const model_entry& model, const std::vector<double>& s, c
   const int held = targets_held(report, total);
   std::printf("model %s: solved in %.2f s; %d of %d targets hold\n", f.name.c_str(), seconds_since(t0), held,
               total);
-  return all_binding_hold(report) ? model_source(f, sol.pcoef) : std::string();
+  return all_binding_hold(report) ? model_source(f, set_text, sol.pcoef) : std::string();
 }
 
 // Builds every set and solves its models; writes only when everything binding holds.
@@ -138,10 +140,11 @@ int run(const std::string& out_dir) {
     const sample_level_table level_table = build_sample_levels(s.data(), set_facts.points, set_facts.inputs);
     std::printf("sample set %s: built in %.2f s\n", set.name.c_str(), seconds_since(t0));
     if (!all_binding_hold(check_sample_set(set_facts, s.data()))) return 1;
+    const std::string set_text = sample_set_banner_text(set_facts, set_options);
     files.emplace_back("sample_set_" + set.name + ".cpp", sample_set_source(set.name, set_facts, set_options, s));
 
     for (const model_entry& model : set.models) {
-      std::string source = make_model(model, s, level_table.view());
+      std::string source = make_model(model, set_text, s, level_table.view());
       if (source.empty()) return 1;
       files.emplace_back(model.facts().name + "_data.cpp", std::move(source));
     }

@@ -8,7 +8,8 @@
 namespace quivane::datagen {
 namespace {
 
-// Box-Muller on the 64-bit Mersenne twister: the same numbers on every platform.
+// Normal draws from two uniforms (the log-cosine transform) on std::mt19937_64, whose
+// output the language fixes.
 class normal_source {
  public:
   explicit normal_source(unsigned long long seed) : rng_(seed) {}

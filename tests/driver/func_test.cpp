@@ -69,7 +69,8 @@ TEST(Func, RepeatedCallsAreBitIdenticalAndIgnoreOutputsOnEntry) {
 }
 
 // A NaN in x(1) reaches f and exactly the models whose inputs take xopt(1):
-// g1 to g6 (through the maps) and g10 to g55 (xopt itself).
+// g1 to g6 (through the maps) and g10 to g55 (xopt itself). Models without data yet write
+// NaN whatever their input, so for now the comparison bites through g1 and the objective.
 TEST(Func, NanInFirstVariableReachesExactlyTheModelsThatTakeIt) {
   auto x = filled(0.5);
   const result plain = evaluate(x);
@@ -85,6 +86,14 @@ TEST(Func, NanInFirstVariableReachesExactlyTheModelsThatTakeIt) {
           << "g" << k;
     }
   }
+}
+
+// Far from every sample point g1 gives exactly its trend beta(0); signing and normalising
+// then give (1 * beta(0) - 27) / |27| for constraint 1 (sign +1, limit 27).
+TEST(Func, SignsAndNormalisesTheRawValue) {
+  const double beta0 = 28.4718040387352;
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(evaluate(filled(100.0)).g[0]),
+            std::bit_cast<std::uint64_t>((beta0 * 1.0 - 27.0) / 27.0));
 }
 
 TEST(Func, InfiniteDesignValuesGiveAnInfiniteOrNanObjective) {

@@ -51,7 +51,8 @@ TEST(G1Properties, EveryBindingPropertyOfTheCommittedDataHolds) {
   EXPECT_TRUE(g1_seen);
 }
 
-// A copy of the committed data that one case corrupts.
+// A copy of the committed data that one case corrupts. It is evaluated by the plain loops,
+// which read `s` itself rather than the committed table of its distinct values.
 struct corrupted {
   std::vector<double> s{sample_set_g1, sample_set_g1 + n * d};
   std::vector<double> theta{g1_parameters.theta, g1_parameters.theta + d};
@@ -63,6 +64,7 @@ struct corrupted {
     p.theta = theta.data();
     p.beta = beta.data();
     p.pcoef = pcoef.data();
+    p.levels = nullptr;
     return p;
   }
 };

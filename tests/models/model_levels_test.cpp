@@ -1,6 +1,6 @@
 // The distinct-value evaluation that the models run must give the bits of the plain loops,
-// for every model with built-in data: at its own sample points, at designs as func feeds
-// them, at random inputs around the data, and at non-finite inputs. The committed level
+// for every model with built-in data: at its own sample points, at random inputs around
+// the data, and at non-finite inputs. The committed level
 // table must also be the one its sample set gives.
 #include <gtest/gtest.h>
 
