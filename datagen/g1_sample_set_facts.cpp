@@ -18,10 +18,6 @@ std::vector<int> span(int first, int last) {
   return v;
 }
 
-bool among(const std::vector<int>& list, int k) {
-  return std::find(list.begin(), list.end(), k) != list.end();
-}
-
 // Columns whose range differs from the bounds of their variable.
 struct range_exception {
   int column;
@@ -60,8 +56,8 @@ column_facts design_fed_column(int k, int j, const double* xlow, const double* x
   for (const auto& e : distinct_counts)
     if (e.column == k) c.distinct = {e.count, e.count};
   c.max_unused_steps = k >= 57 ? 0 : 7;
-  c.mode = among(mode_at_lower, k)   ? mode_place::lower_bound
-           : among(mode_at_upper, k) ? mode_place::upper_bound
+  c.mode = contains(mode_at_lower, k)   ? mode_place::lower_bound
+           : contains(mode_at_upper, k) ? mode_place::upper_bound
                                      : mode_place::inside;
   c.mode_count = k == 46 ? count_band{162, 162} : count_band{34, 162};
   return c;

@@ -34,10 +34,6 @@ std::string cell_text(int i, int k, double v) {
   return "s(" + std::to_string(i) + "," + std::to_string(k) + ")=" + str(v);
 }
 
-bool contains(const std::vector<int>& list, int v) {
-  return std::find(list.begin(), list.end(), v) != list.end();
-}
-
 int hamming(const set_view& v, int a, int b) {
   int n = 0;
   for (int k = 1; k <= v.f.inputs; ++k) n += v.at(a, k) != v.at(b, k);

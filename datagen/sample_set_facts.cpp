@@ -11,10 +11,6 @@
 namespace quivane::datagen {
 namespace {
 
-bool contains(const std::vector<int>& list, int v) {
-  return std::find(list.begin(), list.end(), v) != list.end();
-}
-
 bool in_one_group(const point_group& g, int a, int b) {
   return contains(g.points, a) && contains(g.points, b);
 }

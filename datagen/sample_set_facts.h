@@ -6,12 +6,18 @@
 // Points and columns are numbered from 1, as the facts state them.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "datagen/property.h"
 
 namespace quivane::datagen {
+
+// Whether V is one of the numbers in LIST (points, columns).
+inline bool contains(const std::vector<int>& list, int v) {
+  return std::find(list.begin(), list.end(), v) != list.end();
+}
 
 // The inclusive band [low, high]; a stated exact number has low == high.
 struct count_band {

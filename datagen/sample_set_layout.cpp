@@ -13,10 +13,6 @@ namespace {
 
 [[noreturn]] void fail(const std::string& what) { throw std::invalid_argument(what); }
 
-bool contains(const std::vector<int>& list, int v) {
-  return std::find(list.begin(), list.end(), v) != list.end();
-}
-
 column_codes design_fed_codes(const column_facts& f) {
   column_codes c;
   c.kind = column_kind::design_fed;

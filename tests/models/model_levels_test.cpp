@@ -13,16 +13,12 @@
 
 #include "models/model_data.h"
 #include "surrogate/sample_levels.h"
+#include "tests/bit_patterns.h"
 #include "surrogate/surrogate_model.h"
 
 namespace quivane {
 namespace {
 
-std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
-
-// Bit for bit, except that which NaN an addition of two NaNs passes on is the compiler's
-// choice of operand order; every NaN prints alike.
-bool same_result(double a, double b) { return bits(a) == bits(b) || (std::isnan(a) && std::isnan(b)); }
 
 template <int D, int N>
 void expect_levels_match_plain(const surrogate_parameters& data, const char* name) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "surrogate/sample_levels.h"
+#include "tests/bit_patterns.h"
 
 namespace quivane {
 namespace {
@@ -37,11 +38,6 @@ double evaluate(const surrogate_parameters& data, double x1, double x2) {
   return gout;
 }
 
-std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
-
-// Bit for bit, except that which NaN an addition of two NaNs passes on is the compiler's
-// choice of operand order; every NaN prints alike.
-bool same_result(double a, double b) { return bits(a) == bits(b) || (std::isnan(a) && std::isnan(b)); }
 
 TEST(SurrogateModel, ValueAtASamplePointWorkedByHand) {
   // At point 1 its own term is exp(-0) = 1; the others are exp(-theta(k)) for one unit step.
