@@ -12,6 +12,7 @@
 #include <string>
 
 #include "driver/failure_reports.h"
+#include "driver/messages.h"
 
 namespace quivane {
 namespace {
@@ -38,14 +39,14 @@ int above_standard_streams(int fd) {
 
 std::string open_failure_message(int error, std::string_view name) {
   std::string message;
-  const auto quoted = [&](std::string_view before, std::string_view after) {
-    message.append(before).append("'").append(name).append("'").append(after);
+  const auto quoted = [&](messages::around_name text) {
+    message.append(text.before).append("'").append(name).append("'").append(text.after);
     return message;
   };
   switch (error) {
-    case EISDIR: return quoted("", " is a directory");
-    case EACCES: return quoted("Permission denied trying to open file ", "");
-    case ENOENT: return quoted("File ", " does not exist");
+    case EISDIR: return quoted(messages::is_directory);
+    case EACCES: return quoted(messages::permission_denied);
+    case ENOENT: return quoted(messages::does_not_exist);
     default: return std::strerror(error);
   }
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "driver/data_file.h"
+#include "driver/messages.h"
 
 namespace quivane {
 namespace {
@@ -50,7 +51,7 @@ void report_os_failure(std::string_view message) {
 
 void report_out_of_memory() {
   errno = ENOMEM;
-  report_os_failure(memory_message);
+  report_os_failure(messages::memory);
 }
 
 void report_internal_failure(int line, int unit, std::string_view message) {

@@ -15,7 +15,6 @@ inline constexpr int exit_internal_failure = 3;
 inline constexpr std::string_view source_name = "quivane";
 // Marks the message line of an I/O failure as the run-time system's.
 inline constexpr std::string_view io_message_prefix = "Runtime error: ";
-inline constexpr std::string_view memory_message = "Memory allocation failed";
 
 // "At line L of file quivane (unit = U, file = 'NAME')", then the prefixed message; status 2.
 [[noreturn]] void report_io_failure(int line, int unit, std::string_view message);

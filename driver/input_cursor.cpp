@@ -9,6 +9,7 @@
 #include <new>
 
 #include "driver/failure_reports.h"
+#include "driver/messages.h"
 
 namespace quivane {
 
@@ -35,7 +36,7 @@ int input_cursor::peek() {
 }
 
 std::string_view input_cursor::end_message() const {
-  return fault_.empty() ? std::string_view("End of file") : std::string_view(fault_);
+  return fault_.empty() ? messages::end_of_file : std::string_view(fault_);
 }
 
 bool input_cursor::refill() {

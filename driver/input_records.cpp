@@ -12,16 +12,17 @@
 #include <string_view>
 
 #include "driver/failure_reports.h"
+#include "driver/messages.h"
 
 namespace quivane {
 namespace {
 
-// The messages of a read besides the cursor's own; the item is always the first of its read.
-constexpr std::string_view bad_real = "Bad real number in item 1 of list input";
-constexpr std::string_view zero_repeat = "Zero repeat count in item 1 of list input";
-constexpr std::string_view repeat_overflow = "Repeat count overflow in item 1 of list input";
-constexpr std::string_view conversion_error = "Error during floating point read";
-constexpr std::string_view write_only_file = "Cannot read from file opened for WRITE";
+// The messages of a read besides the cursor's own.
+using messages::bad_real;
+using messages::conversion_error;
+using messages::repeat_overflow;
+using messages::zero_repeat;
+using messages::read_on_write_only;
 
 constexpr std::uint32_t repeat_limit = 200000000;
 constexpr int end = input_cursor::end;
@@ -73,7 +74,7 @@ class item_scanner {
 };
 
 design_item item_scanner::scan() {
-  if (!in_.readable()) return failure(write_only_file);
+  if (!in_.readable()) return failure(read_on_write_only);
   int c = in_.peek();
   while (is_blank(c)) c = skip();
   if (c == end) return ended();

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "driver/failure_reports.h"
+#include "driver/messages.h"
 #include "driver/result_field.h"
 
 namespace quivane {
@@ -22,14 +23,14 @@ constexpr long record_length = result_field_width + 1;
 
 void write_result_record(data_file& result_file, double v, int line) {
   if (result_file.access == file_access::read_only)
-    report_io_failure(line, result_file.unit, "Cannot write to file opened for READ");
+    report_io_failure(line, result_file.unit, messages::write_on_read_only);
   if (result_file.records_written == 0 && result_file.regular &&
       ::ftruncate(result_file.fd, 0) != 0)
     report_system_error(result_file, line);
 
   char field[result_field_width];
   if (!format_result_field(v, field))
-    report_internal_failure(line, result_file.unit, "printf is broken");
+    report_internal_failure(line, result_file.unit, messages::broken_conversion);
   result_file.pending.append(field, result_field_width);
   result_file.pending.push_back('\n');
   ++result_file.records_written;
