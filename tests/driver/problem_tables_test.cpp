@@ -110,6 +110,28 @@ TEST(ProblemTables, FixedValuesAndBounds) {
   EXPECT_EQ(t.xupp[123], 2.5);
 }
 
+// FNV-1a 64 over the little-endian bytes of each double in entry order. The expected
+// fingerprints were computed apart from this code, from the decimals of the problem's
+// tables, so that a mistyped entry anywhere in them shows.
+std::uint64_t fingerprint(const double* values, int count) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (int i = 0; i < count; ++i) {
+    std::uint64_t b = std::bit_cast<std::uint64_t>(values[i]);
+    for (int byte = 0; byte < 8; ++byte, b >>= 8) {
+      h ^= b & 0xff;
+      h *= 1099511628211ull;
+    }
+  }
+  return h;
+}
+
+TEST(ProblemTables, EveryLimitCoefficientAndFixedValueAsWritten) {
+  const tables t;
+  EXPECT_EQ(fingerprint(t.glim.data(), n_constraints), 0x29ac0beba15888b9ull);
+  EXPECT_EQ(fingerprint(t.mmmm.data(), n_design), 0x00f5646e2fedcf4aull);
+  EXPECT_EQ(fingerprint(t.aaaa.data(), n_design), 0x214c5b8cbbc62051ull);
+}
+
 TEST(ProblemTables, WritesExactlyItsLengthAndTheSameValuesTwice) {
   std::array<int, n_rrrr + 3> longer;
   longer.fill(-777);
