@@ -124,6 +124,8 @@ double correct(const pcoef_system& sys, const output_map& map, const std::vector
 
 // Steps 3 to 5: lattice and correction until the correction fits (at once with plain
 // output, where the lattice sees the exact effect of a step), then the weights in binary128.
+// With log output a step of m moves the predictor by m times the tangent less about
+// (m * tangent)^2 / 2, so rounds converge only where steps stay small against the grid.
 std::vector<quad> exact_weights(const pcoef_system& sys, const output_map& map, std::vector<long long>& units,
                                 pcoef_solution& out) {
   const model_facts& f = sys.facts;
@@ -248,7 +250,8 @@ pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, c
     try {
       solve_from_shape(sys, map, shape, evaluate, out);
     } catch (const std::runtime_error& e) {
-      best.log.push_back("seed " + std::to_string(out.shape_seed) + " abandoned: " + e.what());
+      best.log.push_back("seed " + std::to_string(out.shape_seed) + " abandoned: " + e.what() +
+                         (out.log.empty() ? "" : " (after: " + out.log.back() + ")"));
       continue;
     }
     out.shape_misses = static_cast<int>(weight_target_misses(f, out.pcoef).size());
