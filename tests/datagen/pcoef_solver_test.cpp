@@ -3,7 +3,9 @@
 // with the model's values taken through evaluate_surrogate.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 
 #include "tests/datagen/synthetic_model.h"
 
@@ -84,6 +86,33 @@ TEST(PcoefSolver, LogOutputLandsOnTheOutputGridNotThePredictorGrid) {
   }
   EXPECT_GT(off_predictor_grid, 50);
   EXPECT_LE(check_solution(m, sol.pcoef, evaluate).worst_value, m.facts.recipe.tolerance_share);
+}
+
+}  // namespace
+}  // namespace quivane::datagen
+
+namespace quivane::datagen {
+namespace {
+
+// A full-size synthetic model, timed; too slow for every build. Fails today: after six
+// lattice rounds the correction still needs about 2.3 of the allowance (13 s).
+TEST(PcoefSolverFullSize, DISABLED_LogOutput188x96) {
+  synthetic_spec spec;
+  spec.n = 188;
+  spec.d = 96;
+  spec.uselog = 1;
+  spec.residual_weight = 8.0;
+  const synthetic_model m = make_synthetic_model(spec);
+  const model_evaluator evaluate = scheme_evaluator<96, 188>();
+  const auto t0 = std::chrono::steady_clock::now();
+  const pcoef_solution sol = solve_synthetic(m, evaluate);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  for (const std::string& line : sol.log) std::printf("  %s\n", line.c_str());
+  std::printf("  solved in %.2f s\n", seconds);
+  const solution_checks got = check_solution(m, sol.pcoef, evaluate);
+  EXPECT_LE(got.worst_value, m.facts.recipe.tolerance_share);
+  EXPECT_EQ(got.given_differ, 0);
+  EXPECT_LE(got.reference_miss, 1.0);
 }
 
 }  // namespace
