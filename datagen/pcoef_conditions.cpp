@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <quadmath.h>
+
 namespace quivane::datagen {
 
 std::vector<double> correlation_row(const model_facts& f, const std::vector<double>& s,
@@ -42,8 +44,11 @@ std::vector<pcoef_condition> pcoef_conditions(const model_facts& f, const std::v
   }
   for (const reference_output& ref : f.references) {
     if (ref.kind != output_kind::value) continue;
+    // With log output the reference is on offset + exp(predictor).
+    const quad predictor = f.uselog == 0 ? static_cast<quad>(ref.value)
+                                         : logq(static_cast<quad>(ref.value) - static_cast<quad>(f.offset));
     out.push_back({"reference " + ref.name, correlation_row(f, s, ref.xin),
-                   static_cast<quad>(ref.value) - static_cast<quad>(trend_at(f, ref.xin))});
+                   predictor - static_cast<quad>(trend_at(f, ref.xin))});
   }
   return out;
 }

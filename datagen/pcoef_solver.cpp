@@ -1,6 +1,8 @@
 // The steps of the weight solver, in order: shape, grid, lattice, continuous correction,
 // extended-precision weights, rounding to doubles with the given weights exact, the exact
 // sum by the last bits of free weights, and the check through the program's evaluation.
+// With log output the grid is on the output and the lattice sees each value's tangent, so
+// lattice and correction repeat from the exact predictors until the correction fits.
 #include "datagen/pcoef_solver.h"
 
 #include <algorithm>
@@ -11,6 +13,8 @@
 #include "datagen/correlation.h"
 #include "datagen/emit.h"
 #include "datagen/lattice_step.h"
+#include "datagen/pcoef_output.h"
+#include "datagen/pcoef_repair.h"
 #include "datagen/pcoef_system.h"
 #include "datagen/sample_shape.h"
 
@@ -18,46 +22,37 @@ namespace quivane::datagen {
 namespace {
 
 constexpr double lever_threshold = 1e-3;
-
-double grid_step(const model_facts& f) { return std::pow(10.0, -f.sample_values->decimals); }
-
-// Half a unit of the last stated significant digit of VALUE.
-double value_tolerance(const model_facts& f, double value) {
-  const double e = std::floor(std::log10(std::fabs(value)));
-  return 0.5 * std::pow(10.0, e - (f.sample_values->significant_digits - 1));
-}
+constexpr int lattice_rounds = 6;
 
 std::vector<double> to_doubles(const std::vector<quad>& v) { return {v.begin(), v.end()}; }
 
 // Step 1: the sample values of one seed: a shaped set of values, its weights moved onto
 // the targets, and the values of those weights. Returns the targets missed, counting
 // values too near zero for their relative tolerance as misses.
-std::size_t shape_for(const pcoef_system& sys, const std::vector<double>& s, unsigned long long seed,
-                      std::vector<quad>& y) {
+std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std::vector<double>& s,
+                      unsigned long long seed, std::vector<quad>& y) {
   std::vector<quad> p = sys.weights(shaped_values(sys, s, seed));
   adjust_to_targets(sys.facts, p, seed);
   std::size_t misses = weight_target_misses(sys.facts, to_doubles(p)).size();
   y = sys.solver.multiply(p);
   for (int i = 0; i < sys.n; ++i) {
     y[i] += sys.trend[i];
-    misses += quad_abs(y[i]) < 1;
+    misses += quad_abs(map.output(y[i])) < 1 || !map.reachable(map.nearest_units(y[i]));
   }
   return misses;
 }
 
 // Step 2: every sample value to its nearest grid point.
-std::vector<long long> to_grid(const std::vector<quad>& y, double h) {
+std::vector<long long> to_grid(const output_map& map, const std::vector<quad>& y) {
   std::vector<long long> units(y.size());
-  for (std::size_t i = 0; i < y.size(); ++i) units[i] = std::llround(static_cast<double>(y[i] / h));
+  for (std::size_t i = 0; i < y.size(); ++i) units[i] = map.nearest_units(y[i]);
   return units;
 }
 
-std::vector<quad> from_grid(const std::vector<long long>& units, double h) {
-  // The decimal itself, not the double nearest to it: n / 10^decimals in binary128.
-  const quad scale = static_cast<quad>(std::llround(1.0 / h));
-  std::vector<quad> y(units.size());
-  for (std::size_t i = 0; i < units.size(); ++i) y[i] = static_cast<quad>(units[i]) / scale;
-  return y;
+std::vector<quad> allowances(const model_facts& f, const output_map& map, const std::vector<long long>& units) {
+  std::vector<quad> w(units.size());
+  for (std::size_t i = 0; i < units.size(); ++i) w[i] = map.allowance(units[i], f.recipe.tolerance_share);
+  return w;
 }
 
 // The values that take grid steps: for every condition in turn, its strongest remaining
@@ -83,11 +78,10 @@ std::vector<int> lattice_values(const pcoef_system& sys, int count) {
 // coordinates are whitened by the factor of A W^2 A', so that a lattice residual of norm
 // one is a continuous correction of weighted norm SHARE: the lattice minimises what the
 // next step must absorb.
-void lattice_fix(const pcoef_system& sys, std::vector<long long>& units, const std::vector<quad>& w,
-                 double share, pcoef_solution& out) {
-  const double h = grid_step(sys.facts);
+void lattice_fix(const pcoef_system& sys, const output_map& map, std::vector<long long>& units,
+                 const std::vector<quad>& w, double share, pcoef_solution& out) {
   const std::vector<quad> l = cholesky_small(sys.gram(w), sys.q());
-  const std::vector<quad> target = forward_solve(l, sys.residuals(sys.weights(from_grid(units, h))));
+  const std::vector<quad> target = forward_solve(l, sys.residuals(sys.weights(map.predictors(units))));
   const std::vector<int> values = lattice_values(sys, sys.facts.recipe.lattice_values);
   lattice_problem pb;
   pb.q = sys.q();
@@ -97,32 +91,53 @@ void lattice_fix(const pcoef_system& sys, std::vector<long long>& units, const s
   pb.a.assign(static_cast<std::size_t>(pb.q) * pb.m, 0.0);
   for (int c = 0; c < pb.m; ++c) {
     std::vector<quad> col(pb.q);
-    for (int r = 0; r < pb.q; ++r) col[r] = h * sys.a[r][values[c]];
+    const quad step = map.slope(units[values[c]]);
+    for (int r = 0; r < pb.q; ++r) col[r] = step * sys.a[r][values[c]];
     const std::vector<quad> white = forward_solve(l, col);
     for (int r = 0; r < pb.q; ++r) pb.a[static_cast<std::size_t>(r) * pb.m + c] = static_cast<double>(white[r] / share);
   }
   for (int r = 0; r < pb.q; ++r) pb.target.push_back(static_cast<double>(target[r] / share));
   const lattice_result lr = closest_steps(pb);
-  for (int i = 0; i < pb.m; ++i) units[values[i]] += lr.steps[i];
-  out.largest_step = lr.largest_step;
+  for (int i = 0; i < pb.m; ++i) {
+    units[values[i]] += lr.steps[i];
+    if (!map.reachable(units[values[i]])) throw std::runtime_error("a lattice step leaves the output range");
+  }
+  out.largest_step = std::max(out.largest_step, lr.largest_step);
   out.log.push_back("lattice: " + std::to_string(pb.m) + " values, " + std::to_string(pb.q) +
                     " conditions, largest step " + std::to_string(lr.largest_step) +
                     ", residual " + std::to_string(lr.residual_norm) + " of the allowance");
 }
 
-// Steps 4 and 5: the sub-tolerance correction of the grid values that meets every condition
-// exactly, then the weights in binary128.
-std::vector<quad> exact_weights(const pcoef_system& sys, const std::vector<long long>& units,
-                                const std::vector<quad>& w, pcoef_solution& out) {
-  std::vector<quad> y = from_grid(units, grid_step(sys.facts));
+// Step 4: the sub-tolerance correction of the grid values that meets every condition
+// exactly; returns the largest change, of the allowance.
+double correct(const pcoef_system& sys, const output_map& map, const std::vector<long long>& units,
+               const std::vector<quad>& w, std::vector<quad>& y) {
+  y = map.predictors(units);
   const std::vector<quad> dy = sys.least_change(sys.residuals(sys.weights(y)), w);
   double worst = 0.0;
   for (int i = 0; i < sys.n; ++i) {
     y[i] += dy[i];
     worst = std::max(worst, static_cast<double>(quad_abs(dy[i]) / w[i]));
   }
-  out.log.push_back("continuous correction: largest change " + std::to_string(worst) + " of the allowance");
-  if (worst > 1.0) throw std::runtime_error("continuous correction exceeds the sample-value allowance");
+  return worst;
+}
+
+// Steps 3 to 5: lattice and correction until the correction fits (at once with plain
+// output, where the lattice sees the exact effect of a step), then the weights in binary128.
+// With log output a step of m moves the predictor by m times the tangent less about
+// (m * tangent)^2 / 2, so rounds converge only where steps stay small against the grid.
+std::vector<quad> exact_weights(const pcoef_system& sys, const output_map& map, std::vector<long long>& units,
+                                pcoef_solution& out) {
+  const model_facts& f = sys.facts;
+  std::vector<quad> y;
+  for (int round = 1;; ++round) {
+    const std::vector<quad> w = allowances(f, map, units);
+    lattice_fix(sys, map, units, w, 1.0, out);
+    const double worst = correct(sys, map, units, w, y);
+    out.log.push_back("continuous correction: largest change " + std::to_string(worst) + " of the allowance");
+    if (worst <= 1.0) break;
+    if (round == lattice_rounds) throw std::runtime_error("continuous correction exceeds the sample-value allowance");
+  }
   return sys.weights(y);
 }
 
@@ -160,13 +175,33 @@ void fix_exact_sum(const model_facts& f, std::vector<double>& p, pcoef_solution&
 }
 
 // Step 8: the program's own values at the sample points, against the chosen decimals.
-void check_values(const model_facts& f, const std::vector<double>& values, pcoef_solution& out) {
-  const double h = grid_step(f);
-  out.largest_value_error = 0.0;
+double largest_value_error(const model_facts& f, const output_map& map, const std::vector<double>& values,
+                           const std::vector<long long>& units) {
+  const double h = map.step();
+  double worst = 0.0;
   for (int i = 0; i < f.n; ++i) {
-    const long double dec = static_cast<long double>(out.grid_units[i]) / std::llround(1.0 / h);
+    const long double dec = static_cast<long double>(units[i]) / std::llround(1.0 / h);
     const double err = static_cast<double>(std::fabs(static_cast<long double>(values[i]) - dec));
-    out.largest_value_error = std::max(out.largest_value_error, err / value_tolerance(f, static_cast<double>(dec)));
+    worst = std::max(worst, err / map.tolerance(static_cast<double>(dec)));
+  }
+  return worst;
+}
+
+// Step 8, with the repair of step 6 where rounding alone misses: the program's own values
+// at the sample points, against the chosen decimals.
+void check_values(const pcoef_system& sys, const output_map& map, const sample_values_of& evaluate,
+                  pcoef_solution& out) {
+  const model_facts& f = sys.facts;
+  out.largest_value_error = largest_value_error(f, map, evaluate(out.pcoef), out.grid_units);
+  if (out.largest_value_error > f.recipe.tolerance_share) {
+    std::set<int> fixed;
+    for (const given_weight& g : f.given_pcoef) fixed.insert(g.index - 1);
+    const repair_result r = repair_rounding(sys, map, out.grid_units, fixed, out.pcoef);
+    out.log.push_back("rounding repair: largest miss " + std::to_string(out.largest_value_error) + " measured, " +
+                      std::to_string(r.before) + " -> " + std::to_string(r.after) + " in binary128 after " +
+                      std::to_string(r.moves) + " unit moves");
+    fix_exact_sum(f, out.pcoef, out);
+    out.largest_value_error = largest_value_error(f, map, evaluate(out.pcoef), out.grid_units);
   }
   if (out.largest_value_error > f.recipe.tolerance_share)
     throw std::runtime_error("a sample value misses its decimal by " +
@@ -182,26 +217,21 @@ void check_levers(const pcoef_system& sys) {
 }
 
 // Steps 2 to 8 from the values of one shape.
-void solve_from_shape(const pcoef_system& sys, const std::vector<quad>& shape, const sample_values_of& evaluate,
-                      pcoef_solution& out) {
+void solve_from_shape(const pcoef_system& sys, const output_map& map, const std::vector<quad>& shape,
+                      const sample_values_of& evaluate, pcoef_solution& out) {
   const model_facts& f = sys.facts;
-  out.grid_units = to_grid(shape, grid_step(f));
-  std::vector<quad> allowance(f.n);
-  for (int i = 0; i < f.n; ++i)
-    allowance[i] = f.recipe.tolerance_share / 2 *
-                   value_tolerance(f, static_cast<double>(out.grid_units[i]) * grid_step(f));
-  lattice_fix(sys, out.grid_units, allowance, 1.0, out);
-  out.pcoef = stored_weights(f, exact_weights(sys, out.grid_units, allowance, out));
+  out.grid_units = to_grid(map, shape);
+  out.pcoef = stored_weights(f, exact_weights(sys, map, out.grid_units, out));
   fix_exact_sum(f, out.pcoef, out);
-  check_values(f, evaluate(out.pcoef), out);
+  check_values(sys, map, evaluate, out);
 }
 
 }  // namespace
 
 pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, const sample_values_of& evaluate) {
   if (!f.sample_values) throw std::runtime_error(f.name + ": no sample-value grid stated");
-  if (f.uselog != 0) throw std::runtime_error(f.name + ": a grid on log-transformed output is not supported");
   const pcoef_system sys(f, s);
+  const output_map map(f);
   check_levers(sys);
   pcoef_solution best;
   bool solved = false;
@@ -212,15 +242,16 @@ pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, c
     out.shape_seed = f.recipe.seed + static_cast<unsigned long long>(t);
     out.shapes_tried = t + 1;
     std::vector<quad> shape;
-    const std::size_t misses = shape_for(sys, s, out.shape_seed, shape);
+    const std::size_t misses = shape_for(sys, map, s, out.shape_seed, shape);
     fewest_misses = std::min(fewest_misses, misses);
     if (misses > 0) continue;
     out.log.push_back("shape: seed " + std::to_string(out.shape_seed) + " (try " + std::to_string(t + 1) +
                       ") meets every target");
     try {
-      solve_from_shape(sys, shape, evaluate, out);
+      solve_from_shape(sys, map, shape, evaluate, out);
     } catch (const std::runtime_error& e) {
-      best.log.push_back("seed " + std::to_string(out.shape_seed) + " abandoned: " + e.what());
+      best.log.push_back("seed " + std::to_string(out.shape_seed) + " abandoned: " + e.what() +
+                         (out.log.empty() ? "" : " (after: " + out.log.back() + ")"));
       continue;
     }
     out.shape_misses = static_cast<int>(weight_target_misses(f, out.pcoef).size());

@@ -1,0 +1,57 @@
+// Synthetic models for the weight solver: a clustered sample set on a 0.05 grid, theta
+// like the real models' (one common small value, a few large ones), a constant or linear
+// trend, plain or log output, about fifteen given weights taken from a fitted-looking set,
+// the sum condition, a far input and one reference output inside the data. Nothing here is
+// a real model; the sizes are the caller's.
+#pragma once
+
+#include <vector>
+
+#include "datagen/model_checks.h"
+#include "datagen/model_facts.h"
+#include "datagen/pcoef_solver.h"
+
+namespace quivane::datagen {
+
+struct synthetic_spec {
+  int n = 60;
+  int d = 12;
+  trend_kind trend = trend_kind::constant;
+  int uselog = 0;
+  int given = 15;
+  int decimals = 5;
+  int significant_digits = 10;
+  double tolerance_share = 0.4;
+  int lattice_values = 120;
+  double residual_weight = 256.0;  // small steps matter more with log output: 8 to 32 there
+  unsigned long long seed = 7;
+};
+
+struct synthetic_model {
+  model_facts facts;
+  std::vector<double> s;  // N x d, column by column
+};
+
+synthetic_model make_synthetic_model(const synthetic_spec& spec);
+
+// The parameter set of M with weights PCOEF, for evaluate_surrogate in its plain loops.
+surrogate_parameters synthetic_parameters(const synthetic_model& m, const std::vector<double>& pcoef);
+
+// What a test checks of stored weights, the model's values taken through EVALUATE.
+struct solution_checks {
+  double worst_value = 0.0;     // max |value - decimal| / stated tolerance, over the points
+  int given_differ = 0;         // given weights not stored bit for bit
+  double sum = 0.0;             // exact sum of the stored weights
+  double trend_ratio = 0.0;     // max over k of |sum_i pcoef s(i,k)| / sum_i |pcoef s(i,k)|
+  double trend_largest = 0.0;   // max over k of |sum_i pcoef s(i,k)|
+  double reference_miss = 0.0;  // |value - stated| / tolerance of the inside reference
+  bool far_is_trend = false;    // the far input gives the trend (through the output transform)
+};
+
+solution_checks check_solution(const synthetic_model& m, const std::vector<double>& pcoef,
+                               const model_evaluator& evaluate);
+
+// The solver on M, the sample values taken through EVALUATE.
+pcoef_solution solve_synthetic(const synthetic_model& m, const model_evaluator& evaluate);
+
+}  // namespace quivane::datagen
