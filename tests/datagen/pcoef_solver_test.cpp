@@ -36,15 +36,15 @@ template <std::size_t K>
 void expect_all_conditions(const kind_case (&cases)[K]) {
   for (const kind_case& c : cases) {
     SCOPED_TRACE(c.name);
-    synthetic_spec spec;
-    spec.trend = c.trend;
-    spec.uselog = c.uselog;
-    spec.n = c.n;
-    spec.d = c.d;
-    spec.given = c.given;
-    spec.residual_weight = c.residual_weight;
-    spec.decimals = c.decimals;
-    const synthetic_model m = make_synthetic_model(spec);
+    synthetic_recipe recipe;
+    recipe.trend = c.trend;
+    recipe.uselog = c.uselog;
+    recipe.n = c.n;
+    recipe.d = c.d;
+    recipe.given = c.given;
+    recipe.residual_weight = c.residual_weight;
+    recipe.decimals = c.decimals;
+    const synthetic_model m = make_synthetic_model(recipe);
     ASSERT_GE(static_cast<int>(m.facts.given_pcoef.size()), c.given - 2);
     const model_evaluator evaluate = c.evaluator();
     const pcoef_solution sol = solve_synthetic(m, evaluate);
@@ -71,11 +71,11 @@ TEST(PcoefSolver, DISABLED_MeetsEveryConditionWithALinearTrend) { expect_all_con
 // With log output a grid step moves the predictor by step / (value - offset): the solver
 // must reach values whose spacing in the predictor differs from point to point.
 TEST(PcoefSolver, LogOutputLandsOnTheOutputGridNotThePredictorGrid) {
-  synthetic_spec spec;
-  spec.uselog = 1;
-  spec.given = 8;
-  spec.residual_weight = 8.0;
-  const synthetic_model m = make_synthetic_model(spec);
+  synthetic_recipe recipe;
+  recipe.uselog = 1;
+  recipe.given = 8;
+  recipe.residual_weight = 8.0;
+  const synthetic_model m = make_synthetic_model(recipe);
   const model_evaluator evaluate = scheme_evaluator<12, 60>();
   const pcoef_solution sol = solve_synthetic(m, evaluate);
   const std::vector<double> values = sample_point_values(m.facts, synthetic_parameters(m, sol.pcoef), evaluate);
@@ -97,12 +97,12 @@ namespace {
 // A full-size synthetic model, timed; too slow for every build. Fails today: after six
 // lattice rounds the correction still needs about 2.3 of the allowance (13 s).
 TEST(PcoefSolverFullSize, DISABLED_LogOutput188x96) {
-  synthetic_spec spec;
-  spec.n = 188;
-  spec.d = 96;
-  spec.uselog = 1;
-  spec.residual_weight = 8.0;
-  const synthetic_model m = make_synthetic_model(spec);
+  synthetic_recipe recipe;
+  recipe.n = 188;
+  recipe.d = 96;
+  recipe.uselog = 1;
+  recipe.residual_weight = 8.0;
+  const synthetic_model m = make_synthetic_model(recipe);
   const model_evaluator evaluate = scheme_evaluator<96, 188>();
   const auto t0 = std::chrono::steady_clock::now();
   const pcoef_solution sol = solve_synthetic(m, evaluate);

@@ -52,11 +52,11 @@ std::vector<double> theta_of(int d, prng& rnd) {
   return theta;
 }
 
-std::vector<double> beta_of(const synthetic_spec& spec, prng& rnd) {
-  std::vector<double> beta(spec.d + 1, 0.0);
-  beta[0] = spec.uselog ? 1.2 : 8.0;
-  if (spec.trend == trend_kind::linear)
-    for (int k = 1; k <= spec.d; ++k) beta[k] = (rnd.below(2) ? 1 : -1) * (1e-4 + 1e-2 * rnd.unit());
+std::vector<double> beta_of(const synthetic_recipe& recipe, prng& rnd) {
+  std::vector<double> beta(recipe.d + 1, 0.0);
+  beta[0] = recipe.uselog ? 1.2 : 8.0;
+  if (recipe.trend == trend_kind::linear)
+    for (int k = 1; k <= recipe.d; ++k) beta[k] = (rnd.below(2) ? 1 : -1) * (1e-4 + 1e-2 * rnd.unit());
   return beta;
 }
 
@@ -105,33 +105,33 @@ reference_output inside_reference(const model_facts& f, const std::vector<double
 
 }  // namespace
 
-synthetic_model make_synthetic_model(const synthetic_spec& spec) {
-  prng rnd(spec.seed);
+synthetic_model make_synthetic_model(const synthetic_recipe& recipe) {
+  prng rnd(recipe.seed);
   synthetic_model m;
-  m.s = clustered_points(spec.n, spec.d, rnd);
+  m.s = clustered_points(recipe.n, recipe.d, rnd);
   model_facts& f = m.facts;
   f.name = "synthetic";
   f.sample_set = "synthetic";
-  f.d = spec.d;
-  f.n = spec.n;
-  f.nused = spec.n;
-  f.trend = spec.trend;
-  f.uselog = spec.uselog;
-  f.offset = spec.uselog ? 2.5 : 0.0;
+  f.d = recipe.d;
+  f.n = recipe.n;
+  f.nused = recipe.n;
+  f.trend = recipe.trend;
+  f.uselog = recipe.uselog;
+  f.offset = recipe.uselog ? 2.5 : 0.0;
   f.sigmasqr = 0.25;
-  f.theta = theta_of(spec.d, rnd);
-  f.beta = beta_of(spec, rnd);
-  f.sample_values = sample_value_grid{spec.decimals, spec.significant_digits, strength::binding};
-  f.recipe.seed = spec.seed;
+  f.theta = theta_of(recipe.d, rnd);
+  f.beta = beta_of(recipe, rnd);
+  f.sample_values = sample_value_grid{recipe.decimals, recipe.significant_digits, strength::binding};
+  f.recipe.seed = recipe.seed;
   f.recipe.shapes_tried = 1;
-  f.recipe.response_amplitude = spec.uselog ? 0.5 : 2.0;
-  f.recipe.noise_amplitude = spec.uselog ? 0.1 : 0.3;
+  f.recipe.response_amplitude = recipe.uselog ? 0.5 : 2.0;
+  f.recipe.noise_amplitude = recipe.uselog ? 0.1 : 0.3;
   f.recipe.block_size = 10;
-  f.recipe.residual_weight = spec.residual_weight;
-  f.recipe.tolerance_share = spec.tolerance_share;
-  f.recipe.lattice_values = spec.lattice_values;
+  f.recipe.residual_weight = recipe.residual_weight;
+  f.recipe.tolerance_share = recipe.tolerance_share;
+  f.recipe.lattice_values = recipe.lattice_values;
   f.pcoef.exact_sum = stated<approximate>{{0.0, 8e-14}, strength::binding};
-  f.given_pcoef = given_from(f, m.s, spec.given);
+  f.given_pcoef = given_from(f, m.s, recipe.given);
   f.references = {inside_reference(f, m.s)};
   return m;
 }

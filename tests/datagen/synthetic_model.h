@@ -13,7 +13,7 @@
 
 namespace quivane::datagen {
 
-struct synthetic_spec {
+struct synthetic_recipe {
   int n = 60;
   int d = 12;
   trend_kind trend = trend_kind::constant;
@@ -32,7 +32,7 @@ struct synthetic_model {
   std::vector<double> s;  // N x d, column by column
 };
 
-synthetic_model make_synthetic_model(const synthetic_spec& spec);
+synthetic_model make_synthetic_model(const synthetic_recipe& recipe);
 
 // The parameter set of M with weights PCOEF, for evaluate_surrogate in its plain loops.
 surrogate_parameters synthetic_parameters(const synthetic_model& m, const std::vector<double>& pcoef);
