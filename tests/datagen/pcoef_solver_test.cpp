@@ -94,9 +94,9 @@ TEST(PcoefSolver, LogOutputLandsOnTheOutputGridNotThePredictorGrid) {
 namespace quivane::datagen {
 namespace {
 
-// A full-size synthetic model, timed; too slow for every build. Fails today: after six
-// lattice rounds the correction still needs about 2.3 of the allowance (13 s).
-TEST(PcoefSolverFullSize, DISABLED_LogOutput188x96) {
+// A full-size synthetic model, timed (about 2 s in a release build). Tangent steps alone
+// leave curvature misses of several allowances at this size.
+TEST(PcoefSolverFullSize, LogOutput188x96) {
   synthetic_recipe recipe;
   recipe.n = 188;
   recipe.d = 96;
@@ -113,6 +113,7 @@ TEST(PcoefSolverFullSize, DISABLED_LogOutput188x96) {
   EXPECT_LE(got.worst_value, m.facts.recipe.tolerance_share);
   EXPECT_EQ(got.given_differ, 0);
   EXPECT_LE(got.reference_miss, 1.0);
+  EXPECT_LT(seconds, 20.0);
 }
 
 }  // namespace
