@@ -167,24 +167,41 @@ TEST(BoundedShareChange, MeetsTheConditionsWithASmallerLargestShare) {
 
 // A full-size synthetic model, timed (about 2 s in a release build). Tangent steps alone
 // leave curvature misses of several allowances at this size.
-TEST(PcoefSolverFullSize, LogOutput188x96) {
+struct full_size_case {
+  int n, d;
+  int shapes_tried;
+  model_evaluator (*evaluator)();
+};
+
+void expect_full_size(const full_size_case& c) {
+  SCOPED_TRACE(std::to_string(c.n) + " x " + std::to_string(c.d));
   synthetic_recipe recipe;
-  recipe.n = 188;
-  recipe.d = 96;
+  recipe.n = c.n;
+  recipe.d = c.d;
   recipe.uselog = 1;
   recipe.residual_weight = 8.0;
+  recipe.shapes_tried = c.shapes_tried;
   const synthetic_model m = make_synthetic_model(recipe);
-  const model_evaluator evaluate = scheme_evaluator<96, 188>();
+  const model_evaluator evaluate = c.evaluator();
   const auto t0 = std::chrono::steady_clock::now();
   const pcoef_solution sol = solve_synthetic(m, evaluate);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   for (const std::string& line : sol.log) std::printf("  %s\n", line.c_str());
-  std::printf("  solved in %.2f s\n", seconds);
   const solution_checks got = check_solution(m, sol.pcoef, evaluate);
+  std::printf("  solved in %.2f s, worst value %.3f of the tolerance\n", seconds, got.worst_value);
   EXPECT_LE(got.worst_value, m.facts.recipe.tolerance_share);
   EXPECT_EQ(got.given_differ, 0);
   EXPECT_LE(got.reference_miss, 1.0);
   EXPECT_LT(seconds, 20.0);
+}
+
+TEST(PcoefSolverFullSize, LogOutput188x96) { expect_full_size({188, 96, 1, scheme_evaluator<96, 188>}); }
+
+// About 8 s each in a release build: too slow for every build. The first two shapes of
+// the 812-point model miss weight targets, so it tries a few.
+TEST(PcoefSolverFullSize, DISABLED_LogOutputLarger) {
+  expect_full_size({544, 124, 1, scheme_evaluator<124, 544>});
+  expect_full_size({812, 84, 4, scheme_evaluator<84, 812>});
 }
 
 }  // namespace
