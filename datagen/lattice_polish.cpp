@@ -27,15 +27,14 @@ struct state {
     }
   }
 
-  double objective(const std::vector<double>& res) const {
+  // K^2 |r|^2: the objective less the step norm.
+  double residual_part() const {
     double f = 0.0;
-    for (double v : res) f += v * v;
-    f *= pb.condition_weight * pb.condition_weight;
-    for (long k : steps) f += static_cast<double>(k) * static_cast<double>(k);
-    return f;
+    for (double v : r) f += v * v;
+    return f * pb.condition_weight * pb.condition_weight;
   }
 
-  // The objective after adding SIGN * MOVE, and the residual there.
+  // The objective after adding SIGN * MOVE less the step norm now, and the residual there.
   double tried(const std::vector<long>& move, long sign, std::vector<double>& res) const {
     res = r;
     double step_change = 0.0;
@@ -59,9 +58,7 @@ double polish_steps(const lattice_problem& pb, const std::vector<std::vector<lon
   st.residual();
   std::vector<double> res;
   for (int pass = 0; pass < most_passes; ++pass) {
-    // tried() gives K^2 |r'|^2 plus the change of the step norm; the objective now, less
-    // the step norm, is K^2 |r|^2.
-    double best = st.objective(st.r) - st.objective(std::vector<double>(pb.q, 0.0));
+    double best = st.residual_part();
     std::size_t best_move = moves.size();
     long best_sign = 0;
     for (std::size_t j = 0; j < moves.size(); ++j)

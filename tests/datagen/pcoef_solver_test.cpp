@@ -68,8 +68,8 @@ void expect_all_conditions(const kind_case (&cases)[K]) {
 TEST(PcoefSolver, MeetsEveryConditionWithAConstantTrend) { expect_all_conditions(constant_trend); }
 
 // Fails today: the lattice and the correction meet every condition, but after rounding
-// to doubles (and the repair) a sample value still misses its decimal by about 1.35 of
-// the tolerance. Run with --gtest_also_run_disabled_tests.
+// to doubles (and the repair) a sample value still misses its decimal by about 1.04 of
+// the tolerance, after three measured attempts. Run with --gtest_also_run_disabled_tests.
 TEST(PcoefSolver, DISABLED_MeetsEveryConditionWithALinearTrend) { expect_all_conditions(linear_trend); }
 
 // With log output a grid step moves the predictor by step / (value - offset): the solver
