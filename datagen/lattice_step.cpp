@@ -2,8 +2,10 @@
 // vector is (S m, S c A m) and its distance to (0, S c target) weighs grid steps against
 // residual units (c the condition weight). S makes the rounding of A to integers
 // negligible. nearest-plane rounding on the BKZ-reduced basis gives a first close vector;
-// the embedding of what it leaves, reduced once more, usually finds a closer one.
+// the embedding of what it leaves, reduced once more, usually finds a closer one. Where the
+// columns are only tangents, the rows of the reduced basis then polish it on exact effects.
 #include "datagen/lattice_step.h"
+#include "datagen/lattice_polish.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -139,7 +141,24 @@ lattice_result closest_steps(const lattice_problem& pb) {
   for (int r = 0; r < pb.q; ++r)
     t[static_cast<std::size_t>(pb.m + r)] = scale_s * pb.condition_weight * pb.target[r];
   const std::vector<long double> v = nearest_plane(to_real(b), t);
-  return steps_of(pb, embedding_step(b, v, t, pb.block_size));
+  lattice_result out = steps_of(pb, embedding_step(b, v, t, pb.block_size));
+  out.linear_residual = out.residual_norm;
+  if (!pb.effective_step) return out;
+  // The reduced rows are short lattice vectors: few small steps, small residual change.
+  std::vector<std::vector<long>> moves;
+  for (int i = 0; i < b.get_rows(); ++i) {
+    std::vector<long> mv(pb.m);
+    bool any = false;
+    for (int c = 0; c < pb.m; ++c) {
+      mv[c] = std::lround(b[i][c].get_d() / scale_s);
+      any = any || mv[c] != 0;
+    }
+    if (any) moves.push_back(std::move(mv));
+  }
+  out.residual_norm = polish_steps(pb, moves, out.steps);
+  out.largest_step = 0;
+  for (long k : out.steps) out.largest_step = std::max(out.largest_step, std::labs(k));
+  return out;
 }
 
 }  // namespace quivane::datagen

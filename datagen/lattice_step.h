@@ -3,6 +3,7 @@
 // closest-vector problem, solved by BKZ reduction (fplll) and nearest-plane rounding.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 namespace quivane::datagen {
@@ -16,13 +17,17 @@ struct lattice_problem {
   std::vector<double> a;
   std::vector<double> target;
   double condition_weight = 1.0;  // weight of a residual unit against one grid step
+  // Where A is only the tangent: the effect of a total step K of value I, in tangent steps
+  // (K itself where A is exact). Set, the close vector is polished on the exact effects.
+  std::function<double(int i, long k)> effective_step;
   int block_size = 20;
 };
 
 struct lattice_result {
   std::vector<long> steps;   // M grid steps
   long largest_step = 0;
-  double residual_norm = 0.0;  // |A steps - target|, in the units of the problem
+  double residual_norm = 0.0;  // |A steps - target|, in the units of the problem (exact effects)
+  double linear_residual = 0.0;  // the same on the tangent, before any polish
 };
 
 lattice_result closest_steps(const lattice_problem& problem);

@@ -2,7 +2,8 @@
 // extended-precision weights, rounding to doubles with the given weights exact, the exact
 // sum by the last bits of free weights, and the check through the program's evaluation.
 // With log output the grid is on the output and the lattice sees each value's tangent, so
-// lattice and correction repeat from the exact predictors until the correction fits.
+// its steps are polished on the exact predictors, the correction bounds each value's share,
+// and lattice and correction repeat from the exact predictors until the correction fits.
 #include "datagen/pcoef_solver.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "datagen/correlation.h"
 #include "datagen/emit.h"
 #include "datagen/lattice_step.h"
+#include "datagen/pcoef_minimax.h"
 #include "datagen/pcoef_output.h"
 #include "datagen/pcoef_repair.h"
 #include "datagen/pcoef_system.h"
@@ -23,6 +25,8 @@ namespace {
 
 constexpr double lever_threshold = 1e-3;
 constexpr int lattice_rounds = 6;
+constexpr int measured_attempts = 3;
+constexpr double unreachable_cost = 1e6;  // effect, in tangent steps, of a step below the offset
 
 std::vector<double> to_doubles(const std::vector<quad>& v) { return {v.begin(), v.end()}; }
 
@@ -97,6 +101,19 @@ void lattice_fix(const pcoef_system& sys, const output_map& map, std::vector<lon
     for (int r = 0; r < pb.q; ++r) pb.a[static_cast<std::size_t>(r) * pb.m + c] = static_cast<double>(white[r] / share);
   }
   for (int r = 0; r < pb.q; ++r) pb.target.push_back(static_cast<double>(target[r] / share));
+  if (sys.facts.uselog != 0) {
+    // A step of k moves the predictor by (predictor(u + k) - predictor(u)), in tangent steps.
+    std::vector<quad> base(pb.m), tangent(pb.m);
+    for (int c = 0; c < pb.m; ++c) {
+      base[c] = map.predictor(units[values[c]]);
+      tangent[c] = map.slope(units[values[c]]);
+    }
+    pb.effective_step = [&map, &units, &values, base, tangent](int c, long k) {
+      const long long to = units[values[c]] + k;
+      if (!map.reachable(to)) return static_cast<double>(k) * unreachable_cost;
+      return static_cast<double>((map.predictor(to) - base[c]) / tangent[c]);
+    };
+  }
   const lattice_result lr = closest_steps(pb);
   for (int i = 0; i < pb.m; ++i) {
     units[values[i]] += lr.steps[i];
@@ -105,27 +122,34 @@ void lattice_fix(const pcoef_system& sys, const output_map& map, std::vector<lon
   out.largest_step = std::max(out.largest_step, lr.largest_step);
   out.log.push_back("lattice: " + std::to_string(pb.m) + " values, " + std::to_string(pb.q) +
                     " conditions, largest step " + std::to_string(lr.largest_step) +
-                    ", residual " + std::to_string(lr.residual_norm) + " of the allowance");
+                    ", residual " + std::to_string(lr.residual_norm) + " of the allowance (" +
+                    std::to_string(lr.linear_residual) + " on the tangent)");
 }
 
 // Step 4: the sub-tolerance correction of the grid values that meets every condition
-// exactly; returns the largest change, of the allowance.
+// exactly; returns the largest change, of the allowance. With log output the lattice leaves
+// the curvature of its steps, spread over the conditions, and where the least-norm change
+// puts too much of it on a few values of high leverage the bounded-share change spreads it.
 double correct(const pcoef_system& sys, const output_map& map, const std::vector<long long>& units,
                const std::vector<quad>& w, std::vector<quad>& y) {
   y = map.predictors(units);
-  const std::vector<quad> dy = sys.least_change(sys.residuals(sys.weights(y)), w);
-  double worst = 0.0;
-  for (int i = 0; i < sys.n; ++i) {
-    y[i] += dy[i];
-    worst = std::max(worst, static_cast<double>(quad_abs(dy[i]) / w[i]));
-  }
-  return worst;
+  const std::vector<quad> delta = sys.residuals(sys.weights(y));
+  std::vector<quad> dy = sys.least_change(delta, w);
+  const auto largest = [&] {
+    quad worst = 0;
+    for (int i = 0; i < sys.n; ++i) worst = std::max(worst, quad_abs(dy[i]) / w[i]);
+    return static_cast<double>(worst);
+  };
+  if (sys.facts.uselog != 0 && largest() > 1.0) dy = least_largest_change(sys, delta, w);
+  for (int i = 0; i < sys.n; ++i) y[i] += dy[i];
+  return largest();
 }
 
 // Steps 3 to 5: lattice and correction until the correction fits (at once with plain
 // output, where the lattice sees the exact effect of a step), then the weights in binary128.
 // With log output a step of m moves the predictor by m times the tangent less about
-// (m * tangent)^2 / 2, so rounds converge only where steps stay small against the grid.
+// (m * tangent)^2 / 2: the lattice polishes its steps on the exact effects, and the
+// correction absorbs what is left; a further round starts from the exact predictors.
 std::vector<quad> exact_weights(const pcoef_system& sys, const output_map& map, std::vector<long long>& units,
                                 pcoef_solution& out) {
   const model_facts& f = sys.facts;
@@ -216,14 +240,24 @@ void check_levers(const pcoef_system& sys) {
   throw std::runtime_error(text);
 }
 
-// Steps 2 to 8 from the values of one shape.
+// Steps 2 to 8 from the values of one shape. The binary128 system does not see the
+// rounding of the program's own evaluation; where that alone misses, a further lattice
+// round gives weights whose rounding falls otherwise.
 void solve_from_shape(const pcoef_system& sys, const output_map& map, const std::vector<quad>& shape,
                       const sample_values_of& evaluate, pcoef_solution& out) {
   const model_facts& f = sys.facts;
   out.grid_units = to_grid(map, shape);
-  out.pcoef = stored_weights(f, exact_weights(sys, map, out.grid_units, out));
-  fix_exact_sum(f, out.pcoef, out);
-  check_values(sys, map, evaluate, out);
+  for (int attempt = 1;; ++attempt) {
+    out.pcoef = stored_weights(f, exact_weights(sys, map, out.grid_units, out));
+    fix_exact_sum(f, out.pcoef, out);
+    try {
+      check_values(sys, map, evaluate, out);
+      return;
+    } catch (const std::runtime_error& e) {
+      if (attempt == measured_attempts) throw;
+      out.log.push_back(std::string(e.what()) + " when measured: another lattice round");
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "datagen/lattice_step.h"
+#include "datagen/pcoef_minimax.h"
+#include "datagen/pcoef_system.h"
+#include "datagen/prng.h"
 #include "tests/datagen/synthetic_model.h"
 
 namespace quivane::datagen {
@@ -64,8 +68,8 @@ void expect_all_conditions(const kind_case (&cases)[K]) {
 TEST(PcoefSolver, MeetsEveryConditionWithAConstantTrend) { expect_all_conditions(constant_trend); }
 
 // Fails today: the lattice and the correction meet every condition, but after rounding
-// to doubles (and the repair) a sample value still misses its decimal by about 1.35 of
-// the tolerance. Run with --gtest_also_run_disabled_tests.
+// to doubles (and the repair) a sample value still misses its decimal by about 1.04 of
+// the tolerance, after three measured attempts. Run with --gtest_also_run_disabled_tests.
 TEST(PcoefSolver, DISABLED_MeetsEveryConditionWithALinearTrend) { expect_all_conditions(linear_trend); }
 
 // With log output a grid step moves the predictor by step / (value - offset): the solver
@@ -94,25 +98,110 @@ TEST(PcoefSolver, LogOutputLandsOnTheOutputGridNotThePredictorGrid) {
 namespace quivane::datagen {
 namespace {
 
-// A full-size synthetic model, timed; too slow for every build. Fails today: after six
-// lattice rounds the correction still needs about 2.3 of the allowance (13 s).
-TEST(PcoefSolverFullSize, DISABLED_LogOutput188x96) {
+// A lattice whose columns are tangents of concave effects, as with log output: the polish
+// starts from the tangent solution and must end on a lower objective, measured on the
+// exact effects, and report the residual its steps really leave.
+TEST(LatticePolish, LowersTheExactResidualOfTangentSteps) {
+  prng rnd(11);
+  lattice_problem pb;
+  pb.q = 4;
+  pb.m = 40;
+  pb.block_size = 10;
+  pb.condition_weight = 8.0;
+  for (int i = 0; i < pb.q * pb.m; ++i) pb.a.push_back(200.0 * (rnd.unit() - 0.5));
+  for (int r = 0; r < pb.q; ++r) pb.target.push_back(3000.0 * (rnd.unit() - 0.5));
+  std::vector<double> bend(pb.m);
+  for (double& c : bend) c = 0.002 + 0.004 * rnd.unit();
+  const auto effect = [&bend](int i, long k) {
+    const double x = static_cast<double>(k);
+    return x - bend[static_cast<std::size_t>(i)] * x * x;
+  };
+  const auto exact = [&](const std::vector<long>& steps) {
+    double norm2 = 0.0, steps2 = 0.0;
+    for (int r = 0; r < pb.q; ++r) {
+      double v = -pb.target[r];
+      for (int i = 0; i < pb.m; ++i) v += pb.a[static_cast<std::size_t>(r) * pb.m + i] * effect(i, steps[i]);
+      norm2 += v * v;
+    }
+    for (long k : steps) steps2 += static_cast<double>(k) * static_cast<double>(k);
+    return std::pair{std::sqrt(norm2), pb.condition_weight * pb.condition_weight * norm2 + steps2};
+  };
+  const lattice_result tangent = closest_steps(pb);
+  pb.effective_step = effect;
+  const lattice_result polished = closest_steps(pb);
+  EXPECT_DOUBLE_EQ(polished.linear_residual, tangent.residual_norm);
+  EXPECT_NEAR(polished.residual_norm, exact(polished.steps).first, 1e-9 * exact(polished.steps).first);
+  EXPECT_LT(exact(polished.steps).second, exact(tangent.steps).second);
+  EXPECT_LT(polished.residual_norm, exact(tangent.steps).first);
+}
+
+// The conditions of a small log-output model: the bounded-share change must move every
+// condition by exactly what is asked, and with a smaller largest share than the
+// least-norm change, which loads the points of the given weights.
+TEST(BoundedShareChange, MeetsTheConditionsWithASmallerLargestShare) {
   synthetic_recipe recipe;
-  recipe.n = 188;
-  recipe.d = 96;
+  recipe.uselog = 1;
+  recipe.given = 8;
+  const synthetic_model m = make_synthetic_model(recipe);
+  const pcoef_system sys(m.facts, m.s);
+  prng rnd(5);
+  std::vector<quad> delta(sys.q()), w(sys.n);
+  for (quad& v : delta) v = 1e-6 * (rnd.unit() - 0.5);
+  for (quad& v : w) v = 1e-8 * (1.0 + rnd.unit());
+  const auto largest = [&](const std::vector<quad>& dy) {
+    quad worst = 0;
+    for (int i = 0; i < sys.n; ++i) worst = std::max(worst, quad_abs(dy[i]) / w[i]);
+    return static_cast<double>(worst);
+  };
+  const std::vector<quad> plain = sys.least_change(delta, w);
+  const std::vector<quad> bounded = least_largest_change(sys, delta, w);
+  for (int r = 0; r < sys.q(); ++r) {
+    quad moved = 0;
+    for (int i = 0; i < sys.n; ++i) moved += sys.a[r][i] * bounded[i];
+    EXPECT_LE(static_cast<double>(quad_abs(moved - delta[r])), 1e-12 * static_cast<double>(quad_abs(delta[r])))
+        << sys.conditions[r].name;
+  }
+  EXPECT_LT(largest(bounded), 0.8 * largest(plain));
+  std::printf("  largest share: least-norm %.3g, bounded %.3g\n", largest(plain), largest(bounded));
+}
+
+// A full-size synthetic model, timed (about 2 s in a release build). Tangent steps alone
+// leave curvature misses of several allowances at this size.
+struct full_size_case {
+  int n, d;
+  int shapes_tried;
+  model_evaluator (*evaluator)();
+};
+
+void expect_full_size(const full_size_case& c) {
+  SCOPED_TRACE(std::to_string(c.n) + " x " + std::to_string(c.d));
+  synthetic_recipe recipe;
+  recipe.n = c.n;
+  recipe.d = c.d;
   recipe.uselog = 1;
   recipe.residual_weight = 8.0;
+  recipe.shapes_tried = c.shapes_tried;
   const synthetic_model m = make_synthetic_model(recipe);
-  const model_evaluator evaluate = scheme_evaluator<96, 188>();
+  const model_evaluator evaluate = c.evaluator();
   const auto t0 = std::chrono::steady_clock::now();
   const pcoef_solution sol = solve_synthetic(m, evaluate);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   for (const std::string& line : sol.log) std::printf("  %s\n", line.c_str());
-  std::printf("  solved in %.2f s\n", seconds);
   const solution_checks got = check_solution(m, sol.pcoef, evaluate);
+  std::printf("  solved in %.2f s, worst value %.3f of the tolerance\n", seconds, got.worst_value);
   EXPECT_LE(got.worst_value, m.facts.recipe.tolerance_share);
   EXPECT_EQ(got.given_differ, 0);
   EXPECT_LE(got.reference_miss, 1.0);
+  EXPECT_LT(seconds, 20.0);
+}
+
+TEST(PcoefSolverFullSize, LogOutput188x96) { expect_full_size({188, 96, 1, scheme_evaluator<96, 188>}); }
+
+// About 8 s each in a release build: too slow for every build. The first two shapes of
+// the 812-point model miss weight targets, so it tries a few.
+TEST(PcoefSolverFullSize, DISABLED_LogOutputLarger) {
+  expect_full_size({544, 124, 1, scheme_evaluator<124, 544>});
+  expect_full_size({812, 84, 4, scheme_evaluator<84, 812>});
 }
 
 }  // namespace

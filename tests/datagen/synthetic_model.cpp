@@ -123,7 +123,7 @@ synthetic_model make_synthetic_model(const synthetic_recipe& recipe) {
   f.beta = beta_of(recipe, rnd);
   f.sample_values = sample_value_grid{recipe.decimals, recipe.significant_digits, strength::binding};
   f.recipe.seed = recipe.seed;
-  f.recipe.shapes_tried = 1;
+  f.recipe.shapes_tried = recipe.shapes_tried;
   f.recipe.response_amplitude = recipe.uselog ? 0.5 : 2.0;
   f.recipe.noise_amplitude = recipe.uselog ? 0.1 : 0.3;
   f.recipe.block_size = 10;

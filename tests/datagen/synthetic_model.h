@@ -25,6 +25,7 @@ struct synthetic_recipe {
   int lattice_values = 120;
   double residual_weight = 256.0;  // small steps matter more with log output: 8 to 32 there
   unsigned long long seed = 7;
+  int shapes_tried = 1;  // seeds of the sample-value shape, from SEED on
 };
 
 struct synthetic_model {
