@@ -8,19 +8,7 @@
 #include <new>
 #include <string>
 
-namespace {
-bool allocations_fail = false;
-}  // namespace
-
-// Every allocation of this test program fails once allocations_fail is set.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  if (!allocations_fail)
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-// All kept out of line: inlined, GCC takes free() on memory from operator new for a mismatch.
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/allocation_limit.h"
 
 namespace quivane {
 namespace {
@@ -50,7 +38,7 @@ TEST(FailureReports, InternalReportHasTheLocusLineAndStatus3) {
 TEST(FailureReports, OutOfMemoryReportNeedsNoMemory) {
   EXPECT_EXIT(
       {
-        allocations_fail = true;
+        allocation_limit = 0;
         report_out_of_memory();
       },
       testing::ExitedWithCode(1),

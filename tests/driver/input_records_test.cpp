@@ -29,19 +29,7 @@
 
 #include "driver/data_file.h"
 
-// Allocation that a test can make fail, to reach the reader's out-of-memory report.
-namespace {
-std::size_t allocation_limit = std::numeric_limits<std::size_t>::max();
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (size > allocation_limit) throw std::bad_alloc();
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-// Kept out of line: inlined, GCC takes free() on memory from operator new for a mismatch.
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/allocation_limit.h"  // to reach the reader's out-of-memory report
 
 namespace quivane {
 namespace {
