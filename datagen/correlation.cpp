@@ -10,9 +10,7 @@ std::vector<double> correlation_matrix(const std::vector<double>& s, int n, int 
   std::vector<double> r(un * un);
   for (std::size_t i = 0; i < un; ++i) {
     for (std::size_t j = i; j < un; ++j) {
-      double sum = +0.0;
-      for (std::size_t k = 0; k < static_cast<std::size_t>(d); ++k)
-        sum = sum + theta[k] * std::pow(std::fabs(s[i + k * un] - s[j + k * un]), p);
+      const double sum = correlation_exponent(&s[i], un, s.data(), un, j, d, theta.data(), p);
       r[i * un + j] = r[j * un + i] = std::exp(-sum);
     }
   }

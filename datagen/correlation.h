@@ -3,9 +3,22 @@
 // that the evaluation forms, or the values it aims at are not the values the program gives.
 #pragma once
 
+#include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace quivane::datagen {
+
+// sum_k theta(k) * pow(|x(k) - s(j,k)|, p) over k = 1..d in order from +0.0: the exponent of
+// point j's correlation term at input X, as the evaluation forms it. X(k) is x(k * stride),
+// so that X may itself be a row of the column-major S (stride N) or a plain vector (1).
+inline double correlation_exponent(const double* x, std::size_t stride, const double* s, std::size_t n,
+                                   std::size_t j, int d, const double* theta, double p) {
+  double sum = +0.0;
+  for (std::size_t k = 0; k < static_cast<std::size_t>(d); ++k)
+    sum = sum + theta[k] * std::pow(std::fabs(x[k * stride] - s[j + k * n]), p);
+  return sum;
+}
 
 // R(i,j) = exp(-sum_k theta(k) * pow(|s(i,k) - s(j,k)|, p)), the sum over k in order from
 // +0.0, as the evaluation at input s(i,.) forms the term of point j. S is N x d column by

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "datagen/correlation.h"
 #include "datagen/emit.h"
 #include "datagen/extended.h"
 
@@ -224,8 +225,8 @@ void check_far_sums(const model_facts& f, const surrogate_parameters& d, propert
   for (const far_sum& fs : f.far_sums) {
     double smallest = HUGE_VAL;
     for (int i = 0; i < f.n; ++i) {
-      double sum = +0.0;
-      for (int k = 0; k < f.d; ++k) sum = sum + d.theta[k] * std::pow(std::fabs(fs.fill - d.s[i + k * f.n]), d.p);
+      const double sum = correlation_exponent(&fs.fill, 0, d.s, static_cast<std::size_t>(f.n),
+                                              static_cast<std::size_t>(i), f.d, d.theta, d.p);
       smallest = std::min(smallest, sum);
     }
     out.push_back(check(f.name + ".far_sum." + dec(fs.fill), fs.tag,

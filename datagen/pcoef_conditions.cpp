@@ -4,6 +4,8 @@
 
 #include <quadmath.h>
 
+#include "datagen/correlation.h"
+
 namespace quivane::datagen {
 
 std::vector<double> correlation_row(const model_facts& f, const std::vector<double>& s,
@@ -11,10 +13,7 @@ std::vector<double> correlation_row(const model_facts& f, const std::vector<doub
   const std::size_t n = static_cast<std::size_t>(f.n);
   std::vector<double> row(n);
   for (std::size_t j = 0; j < n; ++j) {
-    double sum = +0.0;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(f.d); ++k)
-      sum = sum + f.theta[k] * std::pow(std::fabs(xin[k] - s[j + k * n]), f.p);
-    row[j] = std::exp(-sum);
+    row[j] = std::exp(-correlation_exponent(xin.data(), 1, s.data(), n, j, f.d, f.theta.data(), f.p));
   }
   return row;
 }
