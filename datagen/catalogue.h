@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "datagen/model_checks.h"
-#include "datagen/model_facts.h"
-#include "datagen/sample_set_facts.h"
+#include "datagen/properties/model_checks.h"
+#include "datagen/facts/model_facts.h"
+#include "datagen/facts/sample_set_facts.h"
 #include "surrogate/surrogate_model.h"
 
 namespace quivane::datagen {

@@ -10,13 +10,13 @@
 
 #include "datagen/catalogue.h"
 #include "datagen/emit.h"
-#include "datagen/facts_text.h"
-#include "datagen/model_checks.h"
-#include "datagen/model_facts.h"
-#include "datagen/pcoef_solver.h"
-#include "datagen/sample_set_builder.h"
-#include "datagen/sample_set_checks.h"
-#include "datagen/sample_set_facts.h"
+#include "datagen/facts/facts_text.h"
+#include "datagen/properties/model_checks.h"
+#include "datagen/facts/model_facts.h"
+#include "datagen/weights/pcoef_solver.h"
+#include "datagen/sets/sample_set_builder.h"
+#include "datagen/properties/sample_set_checks.h"
+#include "datagen/facts/sample_set_facts.h"
 
 namespace quivane::datagen {
 namespace {

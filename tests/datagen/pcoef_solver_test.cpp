@@ -7,10 +7,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "datagen/lattice_step.h"
-#include "datagen/pcoef_minimax.h"
-#include "datagen/pcoef_system.h"
-#include "datagen/prng.h"
+#include "datagen/weights/lattice_step.h"
+#include "datagen/weights/pcoef_minimax.h"
+#include "datagen/weights/pcoef_system.h"
+#include "datagen/sets/prng.h"
 #include "tests/datagen/synthetic_model.h"
 
 namespace quivane::datagen {

@@ -1,7 +1,7 @@
 // The builder: g1's set built from its facts meets every stated property, a build is the
 // same bytes every time, a model's far-sum aim is met, and facts that contradict
 // themselves are refused, not half met.
-#include "datagen/sample_set_builder.h"
+#include "datagen/sets/sample_set_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "datagen/sample_set_checks.h"
+#include "datagen/properties/sample_set_checks.h"
 #include "tests/datagen/sample_set_fixture.h"
 
 namespace quivane::datagen {

@@ -2,7 +2,7 @@
 // statement of its facts, and a table of one-fault variants, each of which must trip the
 // property it breaks with that property's strength. Also the transcription of g1's facts
 // against the sums its statements imply.
-#include "datagen/sample_set_checks.h"
+#include "datagen/properties/sample_set_checks.h"
 
 #include <gtest/gtest.h>
 

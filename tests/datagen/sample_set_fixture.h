@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "datagen/sample_set_facts.h"
+#include "datagen/facts/sample_set_facts.h"
 
 namespace quivane::datagen {
 

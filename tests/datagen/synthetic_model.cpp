@@ -10,11 +10,11 @@
 
 #include <quadmath.h>
 
-#include "datagen/extended.h"
-#include "datagen/pcoef_conditions.h"
-#include "datagen/pcoef_system.h"
-#include "datagen/prng.h"
-#include "datagen/sample_shape.h"
+#include "datagen/weights/extended.h"
+#include "datagen/weights/pcoef_conditions.h"
+#include "datagen/weights/pcoef_system.h"
+#include "datagen/sets/prng.h"
+#include "datagen/weights/sample_shape.h"
 
 namespace quivane::datagen {
 namespace {

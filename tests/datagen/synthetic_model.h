@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "datagen/model_checks.h"
-#include "datagen/model_facts.h"
-#include "datagen/pcoef_solver.h"
+#include "datagen/properties/model_checks.h"
+#include "datagen/facts/model_facts.h"
+#include "datagen/weights/pcoef_solver.h"
 
 namespace quivane::datagen {
 

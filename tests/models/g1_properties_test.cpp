@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "datagen/catalogue.h"
-#include "datagen/model_checks.h"
-#include "datagen/model_facts.h"
-#include "datagen/sample_set_checks.h"
-#include "datagen/sample_set_facts.h"
+#include "datagen/properties/model_checks.h"
+#include "datagen/facts/model_facts.h"
+#include "datagen/properties/sample_set_checks.h"
+#include "datagen/facts/sample_set_facts.h"
 #include "models/model_data.h"
 
 namespace quivane::datagen {

@@ -1,0 +1,72 @@
+// The canonical text of a model's facts, for the hash in the banner of generated files.
+#include "datagen/facts/model_facts.h"
+
+#include <type_traits>
+
+#include "datagen/emit.h"
+#include "datagen/facts/facts_text.h"
+
+namespace quivane::datagen {
+namespace {
+
+template <class T>
+std::string item(const std::string& name, const std::optional<stated<T>>& v) {
+  if (!v) return "";
+  if constexpr (std::is_same_v<T, approximate>)
+    return name + " " + shortest_decimal(v->value.value) + " +- " + shortest_decimal(v->value.half_width) +
+           " " + tag_text(v->tag) + "\n";
+  else
+    return name + " " + std::to_string(v->value) + " " + tag_text(v->tag) + "\n";
+}
+
+std::string pcoef_text(const pcoef_properties& p) {
+  return item("pcoef.minimum_index", p.minimum_index) + item("pcoef.maximum_index", p.maximum_index) +
+         item("pcoef.positive", p.positive_count) + item("pcoef.negative", p.negative_count) +
+         item("pcoef.none_zero", p.none_zero) + item("pcoef.all_distinct", p.all_distinct) +
+         "pcoef.above " + shortest_decimal(p.above_magnitude) + "\n" +
+         item("pcoef.above_count", p.above_magnitude_count) +
+         item("pcoef.smallest_magnitude_index", p.smallest_magnitude_index) +
+         item("pcoef.exact_sum", p.exact_sum) + item("pcoef.sum_ratio", p.sum_ratio_to_largest);
+}
+
+std::string theta_text(const theta_properties& t) {
+  std::string out = "theta.minimum " + std::to_string(t.minimum_index) + "\ntheta.maximum " +
+                    std::to_string(t.maximum_index) + "\ntheta.distinct " + std::to_string(t.distinct_count) + "\n";
+  for (const auto& r : t.repeats) out += list("theta.repeat", r.indices);
+  return out + "theta.above " + shortest_decimal(t.above) + "\n" + list("theta.above_indices", t.above_indices) +
+         list("theta.largest_two", t.largest_two);
+}
+
+std::string recipe_text(const generator_recipe& r) {
+  return "recipe " + std::to_string(r.seed) + " " + std::to_string(r.shapes_tried) + " " +
+         shortest_decimal(r.response_amplitude) + " " + shortest_decimal(r.noise_amplitude) + " " +
+         std::to_string(r.lattice_values) + " " + std::to_string(r.block_size) + " " +
+         shortest_decimal(r.residual_weight) + " " +
+         shortest_decimal(r.tolerance_share) + "\n";
+}
+
+}  // namespace
+
+std::string facts_text(const model_facts& f) {
+  std::string out = "model " + f.name + " set " + f.sample_set + " d " + std::to_string(f.d) + " n " +
+                    std::to_string(f.n) + " trend " + (f.trend == trend_kind::constant ? "constant" : "linear") +
+                    " nused " + std::to_string(f.nused) + " uselog " + std::to_string(f.uselog) + "\n";
+  out += list("scalars", std::vector<double>{f.p, f.evp, f.offset, f.sigmasqr});
+  out += list("theta", f.theta) + list("beta", f.beta);
+  for (const given_weight& g : f.given_pcoef)
+    out += "given " + std::to_string(g.index) + " " + shortest_decimal(g.value) + (g.sign_ours ? " sign ours" : "") + "\n";
+  out += pcoef_text(f.pcoef) + theta_text(f.theta_stats);
+  if (f.sample_values)
+    out += "sample values " + std::to_string(f.sample_values->decimals) + " places " +
+           std::to_string(f.sample_values->significant_digits) + " digits " + tag_text(f.sample_values->tag) + "\n";
+  for (const reference_output& r : f.references)
+    out += list("reference " + r.name + " " + std::to_string(static_cast<int>(r.kind)) + " " +
+                    shortest_decimal(r.value) + " " + shortest_decimal(r.tolerance) + " " + tag_text(r.tag),
+                r.xin);
+  for (const far_sum& s : f.far_sums)
+    out += "far sum " + shortest_decimal(s.fill) + " " + shortest_decimal(s.smallest.value) + " +- " +
+           shortest_decimal(s.smallest.half_width) + " " + tag_text(s.tag) + "\n";
+  return out + recipe_text(f.recipe);
+}
+
+}  // namespace quivane::datagen

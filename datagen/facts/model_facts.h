@@ -1,0 +1,137 @@
+// The typed facts of one surrogate model: every value fixed for it and every property its
+// data must show, each tagged binding or target. The generator builds a model's free data
+// from these facts and the property checks test the committed data against the same facts,
+// so one table per model is the single record of what its data must be.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "datagen/properties/property.h"
+
+namespace quivane::datagen {
+
+// A property with its strength. Absent (std::nullopt) where the model states nothing.
+template <class T>
+struct stated {
+  T value{};
+  strength tag = strength::target;
+};
+
+enum class trend_kind { constant, linear };
+
+// A weight fixed by the facts; SIGN_OURS marks one whose magnitude alone is given, so the
+// sign in VALUE is the generator's choice.
+struct given_weight {
+  int index = 0;   // 1-based point index
+  double value = 0.0;
+  bool sign_ours = false;
+};
+
+// "about X": the stated value and the half-width of what rounds to it.
+struct approximate {
+  double value = 0.0;
+  double half_width = 0.0;
+};
+
+// The model at a given input: either exactly the trend (far inputs), NaN (non-finite
+// inputs), or a value within a tolerance.
+enum class output_kind { trend_exactly, nan, value };
+
+struct reference_output {
+  std::string name;
+  std::vector<double> xin;   // d values
+  output_kind kind = output_kind::value;
+  double value = 0.0;        // for output_kind::value
+  double tolerance = 0.0;    // absolute, for output_kind::value
+  strength tag = strength::binding;
+};
+
+// The model's value at each of its own sample points: within half a unit of the
+// SIGNIFICANT_DIGITS-th digit of a decimal with at most DECIMALS places.
+struct sample_value_grid {
+  int decimals = 5;
+  int significant_digits = 10;
+  strength tag = strength::binding;
+};
+
+// Smallest correlation exponent sum over the points at an input where every coordinate is
+// FILL (tells how far that input is from the data).
+struct far_sum {
+  double fill = 0.0;
+  approximate smallest;
+  strength tag = strength::target;
+};
+
+struct pcoef_properties {
+  std::optional<stated<int>> minimum_index;      // the weight that is the smallest
+  std::optional<stated<int>> maximum_index;      // the weight that is the largest
+  std::optional<stated<int>> positive_count;
+  std::optional<stated<int>> negative_count;
+  std::optional<stated<bool>> none_zero;
+  std::optional<stated<bool>> all_distinct;
+  std::optional<stated<int>> above_magnitude_count;
+  double above_magnitude = 0.0;
+  std::optional<stated<int>> smallest_magnitude_index;
+  std::optional<stated<approximate>> exact_sum;  // of the stored doubles, in exact arithmetic
+  std::optional<stated<approximate>> sum_ratio_to_largest;  // exact_sum / max |pcoef|
+};
+
+// Stated statistics of theta; all follow from the given values, so they bind.
+struct theta_properties {
+  int minimum_index = 0;
+  int maximum_index = 0;
+  int distinct_count = 0;
+  struct repeat {
+    std::vector<int> indices;  // the inputs that hold one and the same value
+  };
+  std::vector<repeat> repeats;       // every value that occurs more than once
+  double above = 1.0;
+  std::vector<int> above_indices;    // the inputs whose theta exceeds ABOVE
+  std::vector<int> largest_two;      // the two largest, in ascending order
+};
+
+// The generator's own choices for the free data: not stated anywhere, recorded here so
+// that the banner's hash covers everything the data was made from.
+struct generator_recipe {
+  unsigned long long seed = 1;      // first seed of the sample-value shapes tried
+  int shapes_tried = 400;           // seeds tried for the targets before giving up
+  double response_amplitude = 1.0;  // of the smooth response around the trend
+  double noise_amplitude = 0.0;     // of the independent part of each sample value
+  int lattice_values = 120;         // sample values that take integer grid steps
+  int block_size = 20;              // of the BKZ reduction
+  double residual_weight = 16.0;    // of a lattice residual unit against one grid step
+  double tolerance_share = 0.05;    // of the stated sample-value tolerance the solver uses
+};
+
+struct model_facts {
+  std::string name;        // "g1"
+  std::string sample_set;  // name of the shared sample set, e.g. "g1"
+  int d = 0;
+  int n = 0;
+  trend_kind trend = trend_kind::constant;
+  int nused = 0;
+  int uselog = 0;
+  double p = 1.9;
+  double evp = 0.0;
+  double offset = 0.0;
+  double sigmasqr = 0.0;
+  std::vector<double> theta;  // d values
+  std::vector<double> beta;   // d + 1 values, beta(0) first
+  std::vector<given_weight> given_pcoef;
+  pcoef_properties pcoef;
+  theta_properties theta_stats;
+  std::optional<sample_value_grid> sample_values;
+  std::vector<reference_output> references;
+  std::vector<far_sum> far_sums;
+  generator_recipe recipe;
+};
+
+// Canonical text of the facts (every value as its shortest decimal); the banner of
+// generated files records its hash.
+std::string facts_text(const model_facts& f);
+
+const model_facts& g1_model_facts();
+
+}  // namespace quivane::datagen

@@ -1,0 +1,42 @@
+// quivane_data_report: every stated property of the committed built-in data, with its
+// strength and state (held, or missed and by how much), model by model. Exit status 1 when
+// a binding property fails.
+#include <cstdio>
+#include <string>
+
+#include "datagen/catalogue.h"
+#include "datagen/properties/model_checks.h"
+#include "datagen/properties/sample_set_checks.h"
+
+namespace quivane::datagen {
+namespace {
+
+struct tally {
+  int binding = 0, binding_held = 0, targets = 0, targets_held = 0;
+};
+
+void print(const property_report& report, tally& t) {
+  for (const property_result& r : report) {
+    const bool binding = r.tag == strength::binding;
+    std::printf("%-8s %-6s %-40s %s\n", binding ? "binding" : "target", r.held ? "held" : "MISSED", r.name.c_str(),
+                r.detail.c_str());
+    (binding ? t.binding : t.targets) += 1;
+    (binding ? t.binding_held : t.targets_held) += r.held;
+  }
+}
+
+int report() {
+  tally t;
+  for (const sample_set_entry& set : catalogue()) {
+    print(check_sample_set(set.facts(), set.committed), t);
+    for (const model_entry& model : set.models) print(check_model(model.facts(), *model.committed, model.evaluator()), t);
+  }
+  std::printf("\nbinding: %d of %d hold; targets: %d of %d hold\n", t.binding_held, t.binding, t.targets_held,
+              t.targets);
+  return t.binding_held == t.binding ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace quivane::datagen
+
+int main() { return quivane::datagen::report(); }

@@ -1,0 +1,82 @@
+// Greedy descent: every pass tries each move with both signs and takes the one that lowers
+// the objective most, until none does. The objective is K^2 |r|^2 + sum k_i^2, the metric
+// of the lattice, with r taken through the effective steps.
+#include "datagen/weights/lattice_polish.h"
+
+#include <cmath>
+
+namespace quivane::datagen {
+namespace {
+
+constexpr int most_passes = 4000;
+
+struct state {
+  const lattice_problem& pb;
+  std::vector<long>& steps;
+  std::vector<double> r;  // Q residuals, exact effects
+
+  double column(int row, int i) const { return pb.a[static_cast<std::size_t>(row) * pb.m + i]; }
+
+  void residual() {
+    r.assign(pb.q, 0.0);
+    for (int row = 0; row < pb.q; ++row) r[row] = -pb.target[row];
+    for (int i = 0; i < pb.m; ++i) {
+      if (steps[i] == 0) continue;
+      const double e = pb.effective_step(i, steps[i]);
+      for (int row = 0; row < pb.q; ++row) r[row] += column(row, i) * e;
+    }
+  }
+
+  // K^2 |r|^2: the objective less the step norm.
+  double residual_part() const {
+    double f = 0.0;
+    for (double v : r) f += v * v;
+    return f * pb.condition_weight * pb.condition_weight;
+  }
+
+  // The objective after adding SIGN * MOVE less the step norm now, and the residual there.
+  double tried(const std::vector<long>& move, long sign, std::vector<double>& res) const {
+    res = r;
+    double step_change = 0.0;
+    for (int i = 0; i < pb.m; ++i) {
+      if (move[i] == 0) continue;
+      const long from = steps[i], to = from + sign * move[i];
+      const double de = pb.effective_step(i, to) - (from == 0 ? 0.0 : pb.effective_step(i, from));
+      for (int row = 0; row < pb.q; ++row) res[row] += column(row, i) * de;
+      step_change += static_cast<double>(to) * static_cast<double>(to) - static_cast<double>(from) * static_cast<double>(from);
+    }
+    double f = 0.0;
+    for (double v : res) f += v * v;
+    return f * pb.condition_weight * pb.condition_weight + step_change;
+  }
+};
+
+}  // namespace
+
+double polish_steps(const lattice_problem& pb, const std::vector<std::vector<long>>& moves, std::vector<long>& steps) {
+  state st{pb, steps, {}};
+  st.residual();
+  std::vector<double> res;
+  for (int pass = 0; pass < most_passes; ++pass) {
+    double best = st.residual_part();
+    std::size_t best_move = moves.size();
+    long best_sign = 0;
+    for (std::size_t j = 0; j < moves.size(); ++j)
+      for (long sign : {1L, -1L}) {
+        const double f = st.tried(moves[j], sign, res);
+        if (f < best) {
+          best = f;
+          best_move = j;
+          best_sign = sign;
+        }
+      }
+    if (best_move == moves.size()) break;
+    for (int i = 0; i < pb.m; ++i) steps[i] += best_sign * moves[best_move][i];
+    st.residual();
+  }
+  double norm2 = 0.0;
+  for (double v : st.r) norm2 += v * v;
+  return std::sqrt(norm2);
+}
+
+}  // namespace quivane::datagen

@@ -1,0 +1,164 @@
+// The lattice has one row per candidate value, (S e_i, round(S c A e_i)), so that a lattice
+// vector is (S m, S c A m) and its distance to (0, S c target) weighs grid steps against
+// residual units (c the condition weight). S makes the rounding of A to integers
+// negligible. nearest-plane rounding on the BKZ-reduced basis gives a first close vector;
+// the embedding of what it leaves, reduced once more, usually finds a closer one. Where the
+// columns are only tangents, the rows of the reduced basis then polish it on exact effects.
+#include "datagen/weights/lattice_step.h"
+#include "datagen/weights/lattice_polish.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <fplll.h>
+
+namespace quivane::datagen {
+namespace {
+
+constexpr double scale_s = 4096.0;
+
+using int_matrix = fplll::ZZ_mat<mpz_t>;
+using real_rows = std::vector<std::vector<long double>>;
+
+int_matrix build_basis(const lattice_problem& pb) {
+  int_matrix b(pb.m, pb.m + pb.q);
+  for (int i = 0; i < pb.m; ++i) {
+    b[i][i] = static_cast<long>(scale_s);
+    for (int r = 0; r < pb.q; ++r) {
+      const double v = scale_s * pb.condition_weight * pb.a[static_cast<std::size_t>(r) * pb.m + i];
+      b[i][pb.m + r] = static_cast<long>(std::llround(v));
+    }
+  }
+  return b;
+}
+
+real_rows to_real(const int_matrix& b) {
+  real_rows out(b.get_rows(), std::vector<long double>(b.get_cols()));
+  for (int i = 0; i < b.get_rows(); ++i)
+    for (int c = 0; c < b.get_cols(); ++c) out[i][c] = static_cast<long double>(b[i][c].get_d());
+  return out;
+}
+
+void reduce(int_matrix& b, int block_size) {
+  if (fplll::lll_reduction(b) != fplll::RED_SUCCESS) throw std::runtime_error("LLL reduction failed");
+  if (block_size > 2 && fplll::bkz_reduction(b, block_size, fplll::BKZ_AUTO_ABORT) != fplll::RED_SUCCESS)
+    throw std::runtime_error("BKZ reduction failed");
+}
+
+long double dot(const std::vector<long double>& x, const std::vector<long double>& y) {
+  long double s = 0;
+  for (std::size_t c = 0; c < x.size(); ++c) s += x[c] * y[c];
+  return s;
+}
+
+// nearest-plane rounding, with the Gram-Schmidt vectors in long double; returns the
+// lattice vector.
+std::vector<long double> nearest_plane(const real_rows& b, std::vector<long double> t) {
+  const std::size_t rows = b.size();
+  real_rows bs = b;
+  std::vector<long double> norm2(rows);
+  for (std::size_t i = 0; i < rows; ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      const long double mu = dot(b[i], bs[j]) / norm2[j];
+      for (std::size_t c = 0; c < t.size(); ++c) bs[i][c] -= mu * bs[j][c];
+    }
+    norm2[i] = dot(bs[i], bs[i]);
+    if (norm2[i] == 0) throw std::runtime_error("lattice basis is not independent");
+  }
+  std::vector<long double> v(t.size(), 0);
+  for (std::size_t i = rows; i-- > 0;) {
+    const long double k = std::round(dot(t, bs[i]) / norm2[i]);
+    for (std::size_t c = 0; c < t.size(); ++c) {
+      t[c] -= k * b[i][c];
+      v[c] += k * b[i][c];
+    }
+  }
+  return v;
+}
+
+long double distance2(const std::vector<long double>& v, const std::vector<long double>& t) {
+  long double s = 0;
+  for (std::size_t c = 0; c < t.size(); ++c) s += (v[c] - t[c]) * (v[c] - t[c]);
+  return s;
+}
+
+// The embedding of the difference D = t - v: the rows of B and (D, mu). A reduced row
+// (x, +-mu) gives the lattice vector v + D -+ x, closer to t than v when x is shorter than D.
+std::vector<long double> embedding_step(const int_matrix& b, const std::vector<long double>& v,
+                                        const std::vector<long double>& t, int block_size) {
+  const int rows = b.get_rows(), cols = b.get_cols();
+  const double mu = scale_s;
+  int_matrix e(rows + 1, cols + 1);
+  for (int i = 0; i < rows; ++i)
+    for (int c = 0; c < cols; ++c) e[i][c] = b[i][c];
+  for (int c = 0; c < cols; ++c) e[rows][c] = static_cast<long>(std::llround(static_cast<double>(t[c] - v[c])));
+  e[rows][cols] = static_cast<long>(mu);
+  reduce(e, block_size);
+  std::vector<long double> best = v;
+  long double best_d = distance2(v, t);
+  for (int i = 0; i <= rows; ++i) {
+    const double last = e[i][cols].get_d();
+    if (std::fabs(last) != mu) continue;
+    const long double sign = last > 0 ? 1 : -1;
+    std::vector<long double> w(cols);
+    for (int c = 0; c < cols; ++c)
+      w[c] = v[c] + static_cast<long double>(std::llround(static_cast<double>(t[c] - v[c]))) -
+             sign * static_cast<long double>(e[i][c].get_d());
+    const long double d = distance2(w, t);
+    if (d < best_d) {
+      best_d = d;
+      best = std::move(w);
+    }
+  }
+  return best;
+}
+
+lattice_result steps_of(const lattice_problem& pb, const std::vector<long double>& v) {
+  lattice_result out;
+  out.steps.resize(pb.m);
+  for (int i = 0; i < pb.m; ++i) {
+    out.steps[i] = std::lround(static_cast<double>(v[i] / scale_s));
+    out.largest_step = std::max(out.largest_step, std::labs(out.steps[i]));
+  }
+  double norm2 = 0.0;
+  for (int r = 0; r < pb.q; ++r) {
+    double s = -pb.target[r];
+    for (int i = 0; i < pb.m; ++i)
+      s += pb.a[static_cast<std::size_t>(r) * pb.m + i] * static_cast<double>(out.steps[i]);
+    norm2 += s * s;
+  }
+  out.residual_norm = std::sqrt(norm2);
+  return out;
+}
+
+}  // namespace
+
+lattice_result closest_steps(const lattice_problem& pb) {
+  int_matrix b = build_basis(pb);
+  reduce(b, pb.block_size);
+  std::vector<long double> t(static_cast<std::size_t>(pb.m + pb.q), 0);
+  for (int r = 0; r < pb.q; ++r)
+    t[static_cast<std::size_t>(pb.m + r)] = scale_s * pb.condition_weight * pb.target[r];
+  const std::vector<long double> v = nearest_plane(to_real(b), t);
+  lattice_result out = steps_of(pb, embedding_step(b, v, t, pb.block_size));
+  out.linear_residual = out.residual_norm;
+  if (!pb.effective_step) return out;
+  // The reduced rows are short lattice vectors: few small steps, small residual change.
+  std::vector<std::vector<long>> moves;
+  for (int i = 0; i < b.get_rows(); ++i) {
+    std::vector<long> mv(pb.m);
+    bool any = false;
+    for (int c = 0; c < pb.m; ++c) {
+      mv[c] = std::lround(b[i][c].get_d() / scale_s);
+      any = any || mv[c] != 0;
+    }
+    if (any) moves.push_back(std::move(mv));
+  }
+  out.residual_norm = polish_steps(pb, moves, out.steps);
+  out.largest_step = 0;
+  for (long k : out.steps) out.largest_step = std::max(out.largest_step, std::labs(k));
+  return out;
+}
+
+}  // namespace quivane::datagen

@@ -1,0 +1,71 @@
+#include "datagen/weights/pcoef_conditions.h"
+
+#include <cmath>
+
+#include <quadmath.h>
+
+#include "datagen/weights/correlation.h"
+
+namespace quivane::datagen {
+
+std::vector<double> correlation_row(const model_facts& f, const std::vector<double>& s,
+                                    const std::vector<double>& xin) {
+  const std::size_t n = static_cast<std::size_t>(f.n);
+  std::vector<double> row(n);
+  for (std::size_t j = 0; j < n; ++j) {
+    row[j] = std::exp(-correlation_exponent(xin.data(), 1, s.data(), n, j, f.d, f.theta.data(), f.p));
+  }
+  return row;
+}
+
+double trend_at(const model_facts& f, const std::vector<double>& xin) {
+  double y = f.beta[0];
+  for (std::size_t k = 0; k < static_cast<std::size_t>(f.d); ++k) y = y + f.beta[k + 1] * xin[k];
+  return y;
+}
+
+std::vector<pcoef_condition> pcoef_conditions(const model_facts& f, const std::vector<double>& s) {
+  const std::size_t n = static_cast<std::size_t>(f.n);
+  std::vector<pcoef_condition> out;
+  for (const given_weight& g : f.given_pcoef) {
+    pcoef_condition c{"pcoef(" + std::to_string(g.index) + ")", std::vector<double>(n, 0.0), g.value};
+    c.row[static_cast<std::size_t>(g.index - 1)] = 1.0;
+    out.push_back(std::move(c));
+  }
+  if (f.pcoef.exact_sum)
+    out.push_back({"sum of pcoef", std::vector<double>(n, 1.0), f.pcoef.exact_sum->value.value});
+  if (f.trend == trend_kind::linear) {
+    for (std::size_t k = 0; k < static_cast<std::size_t>(f.d); ++k)
+      out.push_back({"F' pcoef, input " + std::to_string(k + 1),
+                     std::vector<double>(s.begin() + static_cast<long>(k * n),
+                                         s.begin() + static_cast<long>((k + 1) * n)),
+                     0});
+  }
+  for (const reference_output& ref : f.references) {
+    if (ref.kind != output_kind::value) continue;
+    // With log output the reference is on offset + exp(predictor).
+    const quad predictor = f.uselog == 0 ? static_cast<quad>(ref.value)
+                                         : logq(static_cast<quad>(ref.value) - static_cast<quad>(f.offset));
+    out.push_back({"reference " + ref.name, correlation_row(f, s, ref.xin),
+                   predictor - static_cast<quad>(trend_at(f, ref.xin))});
+  }
+  return out;
+}
+
+std::vector<std::string> missing_levers(const model_facts& f, const std::vector<double>& r,
+                                        double threshold) {
+  const std::size_t n = static_cast<std::size_t>(f.n);
+  std::vector<std::string> out;
+  for (const given_weight& g : f.given_pcoef) {
+    const std::size_t i = static_cast<std::size_t>(g.index - 1);
+    double best = 0.0;
+    for (std::size_t j = 0; j < n; ++j)
+      if (j != i) best = std::max(best, r[i * n + j]);
+    if (best < threshold)
+      out.push_back("pcoef(" + std::to_string(g.index) + "): largest correlation with another point " +
+                    std::to_string(best));
+  }
+  return out;
+}
+
+}  // namespace quivane::datagen

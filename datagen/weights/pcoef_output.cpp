@@ -1,0 +1,60 @@
+// Log and exp in binary128 come from libquadmath; with plain output every function is the
+// identity on the grid, computed as the solver did before log output was supported.
+#include "datagen/weights/pcoef_output.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include <quadmath.h>
+
+namespace quivane::datagen {
+
+output_map::output_map(const model_facts& f)
+    : uselog_(f.uselog), offset_(f.offset), h_(std::pow(10.0, -f.sample_values->decimals)),
+      significant_digits_(f.sample_values->significant_digits) {}
+
+quad output_map::decimal(long long units) const {
+  // n / 10^decimals in binary128, not the double nearest to it.
+  const quad scale = static_cast<quad>(std::llround(1.0 / h_));
+  return static_cast<quad>(units) / scale;
+}
+
+double output_map::tolerance(double value) const {
+  const double e = std::floor(std::log10(std::fabs(value)));
+  return 0.5 * std::pow(10.0, e - (significant_digits_ - 1));
+}
+
+bool output_map::reachable(long long units) const {
+  return uselog_ == 0 || decimal(units) - static_cast<quad>(offset_) > 0;
+}
+
+quad output_map::predictor(long long units) const {
+  if (uselog_ == 0) return decimal(units);
+  const quad above = decimal(units) - static_cast<quad>(offset_);
+  if (!(above > 0)) throw std::runtime_error("a grid value lies at or below the offset");
+  return logq(above);
+}
+
+quad output_map::output(quad y) const { return uselog_ == 0 ? y : static_cast<quad>(offset_) + expq(y); }
+
+long long output_map::nearest_units(quad y) const { return std::llround(static_cast<double>(output(y) / h_)); }
+
+quad output_map::slope(long long units) const {
+  if (uselog_ == 0) return h_;
+  return h_ / (decimal(units) - static_cast<quad>(offset_));
+}
+
+quad output_map::allowance(long long units, double share) const {
+  const double value = static_cast<double>(units) * h_;
+  const quad w = share / 2 * tolerance(value);
+  if (uselog_ == 0) return w;
+  return w / (decimal(units) - static_cast<quad>(offset_));
+}
+
+std::vector<quad> output_map::predictors(const std::vector<long long>& units) const {
+  std::vector<quad> y(units.size());
+  for (std::size_t i = 0; i < units.size(); ++i) y[i] = predictor(units[i]);
+  return y;
+}
+
+}  // namespace quivane::datagen

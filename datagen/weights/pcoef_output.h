@@ -1,0 +1,45 @@
+// The model's output at its sample points against the predictor the weights make. With
+// plain output the two are the same; with log output the value is offset + exp(predictor),
+// so a grid value v asks for the predictor log(v - offset), taken in binary128, and one
+// grid step moves the predictor by a different amount at every value.
+#pragma once
+
+#include <vector>
+
+#include "datagen/weights/extended.h"
+#include "datagen/facts/model_facts.h"
+
+namespace quivane::datagen {
+
+class output_map {
+ public:
+  explicit output_map(const model_facts& facts);
+
+  double step() const { return h_; }
+  // The decimal of UNITS grid steps, exactly as far as binary128 holds it.
+  quad decimal(long long units) const;
+  // Half a unit of the last stated significant digit of the output VALUE.
+  double tolerance(double value) const;
+  // Whether a grid value can be reached: with log output it must lie above the offset.
+  bool reachable(long long units) const;
+
+  // The predictor whose output is the decimal of UNITS.
+  quad predictor(long long units) const;
+  // The output of predictor Y, and its nearest grid value.
+  quad output(quad y) const;
+  long long nearest_units(quad y) const;
+  // The change of the predictor per grid step at UNITS (the tangent; exact for plain output).
+  quad slope(long long units) const;
+  // Output allowance SHARE/2 of the tolerance at UNITS, carried to the predictor.
+  quad allowance(long long units, double share) const;
+
+  std::vector<quad> predictors(const std::vector<long long>& units) const;
+
+ private:
+  int uselog_;
+  double offset_;
+  double h_;
+  int significant_digits_;
+};
+
+}  // namespace quivane::datagen

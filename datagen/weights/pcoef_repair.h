@@ -1,0 +1,27 @@
+// The last repair of the weights: rounding the binary128 weights to doubles moves every
+// sample value by R times the rounding errors, and where R is badly conditioned and the
+// weights large that can use much of the tolerance. Free weights are moved by a few units
+// in the last place, each where it shrinks the weighted misses of all sample values most.
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "datagen/weights/pcoef_output.h"
+#include "datagen/weights/pcoef_system.h"
+
+namespace quivane::datagen {
+
+struct repair_result {
+  int moves = 0;          // units in the last place moved, in total
+  double before = 0.0;    // largest miss, of the tolerance, in binary128 arithmetic
+  double after = 0.0;
+};
+
+// P: the stored weights, changed in place; FIXED: 0-based indices that must not move.
+// UNITS: the grid value of every sample point.
+repair_result repair_rounding(const pcoef_system& system, const output_map& map,
+                              const std::vector<long long>& units, const std::set<int>& fixed,
+                              std::vector<double>& p);
+
+}  // namespace quivane::datagen

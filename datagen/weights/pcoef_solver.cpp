@@ -1,0 +1,309 @@
+// The steps of the weight solver, in order: shape, grid, lattice, continuous correction,
+// extended-precision weights, rounding to doubles with the given weights exact, the exact
+// sum by the last bits of free weights, and the check through the program's evaluation.
+// With log output the grid is on the output and the lattice sees each value's tangent, so
+// its steps are polished on the exact predictors, the correction bounds each value's share,
+// and lattice and correction repeat from the exact predictors until the correction fits.
+#include "datagen/weights/pcoef_solver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <stdexcept>
+
+#include "datagen/weights/correlation.h"
+#include "datagen/emit.h"
+#include "datagen/weights/lattice_step.h"
+#include "datagen/weights/pcoef_minimax.h"
+#include "datagen/weights/pcoef_output.h"
+#include "datagen/weights/pcoef_repair.h"
+#include "datagen/weights/pcoef_system.h"
+#include "datagen/weights/sample_shape.h"
+
+namespace quivane::datagen {
+namespace {
+
+constexpr double lever_threshold = 1e-3;
+constexpr int lattice_rounds = 6;
+constexpr int measured_attempts = 3;
+constexpr double unreachable_cost = 1e6;  // effect, in tangent steps, of a step below the offset
+
+std::vector<double> to_doubles(const std::vector<quad>& v) { return {v.begin(), v.end()}; }
+
+// Step 1: the sample values of one seed: a shaped set of values, its weights moved onto
+// the targets, and the values of those weights. Returns the targets missed, counting
+// values too near zero for their relative tolerance as misses.
+std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std::vector<double>& s,
+                      unsigned long long seed, std::vector<quad>& y) {
+  std::vector<quad> p = sys.weights(shaped_values(sys, s, seed));
+  adjust_to_targets(sys.facts, p, seed);
+  std::size_t misses = weight_target_misses(sys.facts, to_doubles(p)).size();
+  y = sys.solver.multiply(p);
+  for (int i = 0; i < sys.n; ++i) {
+    y[i] += sys.trend[i];
+    misses += quad_abs(map.output(y[i])) < 1 || !map.reachable(map.nearest_units(y[i]));
+  }
+  return misses;
+}
+
+// Step 2: every sample value to its nearest grid point.
+std::vector<long long> to_grid(const output_map& map, const std::vector<quad>& y) {
+  std::vector<long long> units(y.size());
+  for (std::size_t i = 0; i < y.size(); ++i) units[i] = map.nearest_units(y[i]);
+  return units;
+}
+
+std::vector<quad> allowances(const model_facts& f, const output_map& map, const std::vector<long long>& units) {
+  std::vector<quad> w(units.size());
+  for (std::size_t i = 0; i < units.size(); ++i) w[i] = map.allowance(units[i], f.recipe.tolerance_share);
+  return w;
+}
+
+// The values that take grid steps: for every condition in turn, its strongest remaining
+// lever, until the lattice is full.
+std::vector<int> lattice_values(const pcoef_system& sys, int count) {
+  std::vector<std::vector<int>> order(sys.a.size());
+  for (std::size_t r = 0; r < sys.a.size(); ++r) {
+    order[r].resize(sys.n);
+    for (int i = 0; i < sys.n; ++i) order[r][i] = i;
+    std::stable_sort(order[r].begin(), order[r].end(), [&](int x, int y) {
+      return quad_abs(sys.a[r][x]) > quad_abs(sys.a[r][y]);
+    });
+  }
+  std::set<int> chosen;
+  count = std::min(count, sys.n);
+  for (int depth = 0; static_cast<int>(chosen.size()) < count && depth < sys.n; ++depth)
+    for (std::size_t r = 0; r < sys.a.size() && static_cast<int>(chosen.size()) < count; ++r)
+      chosen.insert(order[r][depth]);
+  return {chosen.begin(), chosen.end()};
+}
+
+// Step 3: integer grid steps that move every condition by its residual. The condition
+// coordinates are whitened by the factor of A W^2 A', so that a lattice residual of norm
+// one is a continuous correction of weighted norm SHARE: the lattice minimises what the
+// next step must absorb.
+void lattice_fix(const pcoef_system& sys, const output_map& map, std::vector<long long>& units,
+                 const std::vector<quad>& w, double share, pcoef_solution& out) {
+  const std::vector<quad> l = cholesky_small(sys.gram(w), sys.q());
+  const std::vector<quad> target = forward_solve(l, sys.residuals(sys.weights(map.predictors(units))));
+  const std::vector<int> values = lattice_values(sys, sys.facts.recipe.lattice_values);
+  lattice_problem pb;
+  pb.q = sys.q();
+  pb.m = static_cast<int>(values.size());
+  pb.block_size = sys.facts.recipe.block_size;
+  pb.condition_weight = sys.facts.recipe.residual_weight;
+  pb.a.assign(static_cast<std::size_t>(pb.q) * pb.m, 0.0);
+  for (int c = 0; c < pb.m; ++c) {
+    std::vector<quad> col(pb.q);
+    const quad step = map.slope(units[values[c]]);
+    for (int r = 0; r < pb.q; ++r) col[r] = step * sys.a[r][values[c]];
+    const std::vector<quad> white = forward_solve(l, col);
+    for (int r = 0; r < pb.q; ++r) pb.a[static_cast<std::size_t>(r) * pb.m + c] = static_cast<double>(white[r] / share);
+  }
+  for (int r = 0; r < pb.q; ++r) pb.target.push_back(static_cast<double>(target[r] / share));
+  if (sys.facts.uselog != 0) {
+    // A step of k moves the predictor by (predictor(u + k) - predictor(u)), in tangent steps.
+    std::vector<quad> base(pb.m), tangent(pb.m);
+    for (int c = 0; c < pb.m; ++c) {
+      base[c] = map.predictor(units[values[c]]);
+      tangent[c] = map.slope(units[values[c]]);
+    }
+    pb.effective_step = [&map, &units, &values, base, tangent](int c, long k) {
+      const long long to = units[values[c]] + k;
+      if (!map.reachable(to)) return static_cast<double>(k) * unreachable_cost;
+      return static_cast<double>((map.predictor(to) - base[c]) / tangent[c]);
+    };
+  }
+  const lattice_result lr = closest_steps(pb);
+  for (int i = 0; i < pb.m; ++i) {
+    units[values[i]] += lr.steps[i];
+    if (!map.reachable(units[values[i]])) throw std::runtime_error("a lattice step leaves the output range");
+  }
+  out.largest_step = std::max(out.largest_step, lr.largest_step);
+  out.log.push_back("lattice: " + std::to_string(pb.m) + " values, " + std::to_string(pb.q) +
+                    " conditions, largest step " + std::to_string(lr.largest_step) +
+                    ", residual " + std::to_string(lr.residual_norm) + " of the allowance (" +
+                    std::to_string(lr.linear_residual) + " on the tangent)");
+}
+
+// Step 4: the sub-tolerance correction of the grid values that meets every condition
+// exactly; returns the largest change, of the allowance. With log output the lattice leaves
+// the curvature of its steps, spread over the conditions, and where the least-norm change
+// puts too much of it on a few values of high leverage the bounded-share change spreads it.
+double correct(const pcoef_system& sys, const output_map& map, const std::vector<long long>& units,
+               const std::vector<quad>& w, std::vector<quad>& y) {
+  y = map.predictors(units);
+  const std::vector<quad> delta = sys.residuals(sys.weights(y));
+  std::vector<quad> dy = sys.least_change(delta, w);
+  const auto largest = [&] {
+    quad worst = 0;
+    for (int i = 0; i < sys.n; ++i) worst = std::max(worst, quad_abs(dy[i]) / w[i]);
+    return static_cast<double>(worst);
+  };
+  if (sys.facts.uselog != 0 && largest() > 1.0) dy = least_largest_change(sys, delta, w);
+  for (int i = 0; i < sys.n; ++i) y[i] += dy[i];
+  return largest();
+}
+
+// Steps 3 to 5: lattice and correction until the correction fits (at once with plain
+// output, where the lattice sees the exact effect of a step), then the weights in binary128.
+// With log output a step of m moves the predictor by m times the tangent less about
+// (m * tangent)^2 / 2: the lattice polishes its steps on the exact effects, and the
+// correction absorbs what is left; a further round starts from the exact predictors.
+std::vector<quad> exact_weights(const pcoef_system& sys, const output_map& map, std::vector<long long>& units,
+                                pcoef_solution& out) {
+  const model_facts& f = sys.facts;
+  std::vector<quad> y;
+  for (int round = 1;; ++round) {
+    const std::vector<quad> w = allowances(f, map, units);
+    lattice_fix(sys, map, units, w, 1.0, out);
+    const double worst = correct(sys, map, units, w, y);
+    out.log.push_back("continuous correction: largest change " + std::to_string(worst) + " of the allowance");
+    if (worst <= 1.0) break;
+    if (round == lattice_rounds) throw std::runtime_error("continuous correction exceeds the sample-value allowance");
+  }
+  return sys.weights(y);
+}
+
+// Step 6: doubles, the given weights exactly as stated.
+std::vector<double> stored_weights(const model_facts& f, const std::vector<quad>& pcoef) {
+  std::vector<double> p = to_doubles(pcoef);
+  for (const given_weight& g : f.given_pcoef) p[static_cast<std::size_t>(g.index - 1)] = g.value;
+  return p;
+}
+
+// Step 7: the exact sum of the stored doubles onto its stated value, moving free weights
+// by a few units in the last place, largest units first.
+void fix_exact_sum(const model_facts& f, std::vector<double>& p, pcoef_solution& out) {
+  if (!f.pcoef.exact_sum) return;
+  const approximate want = f.pcoef.exact_sum->value;
+  std::set<int> given;
+  for (const given_weight& g : f.given_pcoef) given.insert(g.index - 1);
+  std::vector<int> order;
+  for (int i = 0; i < f.n; ++i)
+    if (!given.count(i)) order.push_back(i);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return std::fabs(p[a]) > std::fabs(p[b]); });
+  int moves = 0;
+  for (int i : order) {
+    const double miss = want.value - exact_sum_of(p);
+    if (std::fabs(miss) <= want.half_width / 8) break;
+    const double ulp = std::nextafter(std::fabs(p[i]), HUGE_VAL) - std::fabs(p[i]);
+    const long k = std::clamp(std::lround(std::trunc(miss / ulp)), -8L, 8L);
+    for (long j = 0; j < std::labs(k); ++j) p[i] = std::nextafter(p[i], k > 0 ? HUGE_VAL : -HUGE_VAL);
+    moves += static_cast<int>(std::labs(k));
+  }
+  const double sum = exact_sum_of(p);
+  if (std::fabs(sum - want.value) > want.half_width / 8)
+    throw std::runtime_error("exact sum of the weights not reached");
+  out.log.push_back("exact sum " + shortest_decimal(sum) + " after " + std::to_string(moves) + " unit moves");
+}
+
+// Step 8: the program's own values at the sample points, against the chosen decimals.
+double largest_value_error(const model_facts& f, const output_map& map, const std::vector<double>& values,
+                           const std::vector<long long>& units) {
+  const double h = map.step();
+  double worst = 0.0;
+  for (int i = 0; i < f.n; ++i) {
+    const long double dec = static_cast<long double>(units[i]) / std::llround(1.0 / h);
+    const double err = static_cast<double>(std::fabs(static_cast<long double>(values[i]) - dec));
+    worst = std::max(worst, err / map.tolerance(static_cast<double>(dec)));
+  }
+  return worst;
+}
+
+// Step 8, with the repair of step 6 where rounding alone misses: the program's own values
+// at the sample points, against the chosen decimals.
+void check_values(const pcoef_system& sys, const output_map& map, const sample_values_of& evaluate,
+                  pcoef_solution& out) {
+  const model_facts& f = sys.facts;
+  out.largest_value_error = largest_value_error(f, map, evaluate(out.pcoef), out.grid_units);
+  if (out.largest_value_error > f.recipe.tolerance_share) {
+    std::set<int> fixed;
+    for (const given_weight& g : f.given_pcoef) fixed.insert(g.index - 1);
+    const repair_result r = repair_rounding(sys, map, out.grid_units, fixed, out.pcoef);
+    out.log.push_back("rounding repair: largest miss " + std::to_string(out.largest_value_error) + " measured, " +
+                      std::to_string(r.before) + " -> " + std::to_string(r.after) + " in binary128 after " +
+                      std::to_string(r.moves) + " unit moves");
+    fix_exact_sum(f, out.pcoef, out);
+    out.largest_value_error = largest_value_error(f, map, evaluate(out.pcoef), out.grid_units);
+  }
+  if (out.largest_value_error > f.recipe.tolerance_share)
+    throw std::runtime_error("a sample value misses its decimal by " +
+                             std::to_string(out.largest_value_error) + " of the tolerance");
+}
+
+void check_levers(const pcoef_system& sys) {
+  const std::vector<std::string> missing = missing_levers(sys.facts, sys.solver.matrix(), lever_threshold);
+  if (missing.empty()) return;
+  std::string text = "conditions without a lever:";
+  for (const std::string& m : missing) text += "\n  " + m;
+  throw std::runtime_error(text);
+}
+
+// Steps 2 to 8 from the values of one shape. The binary128 system does not see the
+// rounding of the program's own evaluation; where that alone misses, a further lattice
+// round gives weights whose rounding falls otherwise.
+void solve_from_shape(const pcoef_system& sys, const output_map& map, const std::vector<quad>& shape,
+                      const sample_values_of& evaluate, pcoef_solution& out) {
+  const model_facts& f = sys.facts;
+  out.grid_units = to_grid(map, shape);
+  for (int attempt = 1;; ++attempt) {
+    out.pcoef = stored_weights(f, exact_weights(sys, map, out.grid_units, out));
+    fix_exact_sum(f, out.pcoef, out);
+    try {
+      check_values(sys, map, evaluate, out);
+      return;
+    } catch (const std::runtime_error& e) {
+      if (attempt == measured_attempts) throw;
+      out.log.push_back(std::string(e.what()) + " when measured: another lattice round");
+    }
+  }
+}
+
+}  // namespace
+
+pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, const sample_values_of& evaluate) {
+  if (!f.sample_values) throw std::runtime_error(f.name + ": no sample-value grid stated");
+  const pcoef_system sys(f, s);
+  const output_map map(f);
+  check_levers(sys);
+  pcoef_solution best;
+  bool solved = false;
+  std::size_t fewest_misses = ~std::size_t{0};
+  for (int t = 0; t < f.recipe.shapes_tried; ++t) {
+    pcoef_solution out;
+    out.pivot_ratio = sys.solver.pivot_ratio();
+    out.shape_seed = f.recipe.seed + static_cast<unsigned long long>(t);
+    out.shapes_tried = t + 1;
+    std::vector<quad> shape;
+    const std::size_t misses = shape_for(sys, map, s, out.shape_seed, shape);
+    fewest_misses = std::min(fewest_misses, misses);
+    if (misses > 0) continue;
+    out.log.push_back("shape: seed " + std::to_string(out.shape_seed) + " (try " + std::to_string(t + 1) +
+                      ") meets every target");
+    try {
+      solve_from_shape(sys, map, shape, evaluate, out);
+    } catch (const std::runtime_error& e) {
+      best.log.push_back("seed " + std::to_string(out.shape_seed) + " abandoned: " + e.what() +
+                         (out.log.empty() ? "" : " (after: " + out.log.back() + ")"));
+      continue;
+    }
+    out.shape_misses = static_cast<int>(weight_target_misses(f, out.pcoef).size());
+    if (!solved || out.shape_misses < best.shape_misses) {
+      out.log.insert(out.log.begin(), best.log.begin(), best.log.end());
+      best = std::move(out);
+      solved = true;
+    }
+    if (best.shape_misses == 0) break;
+  }
+  if (!solved) {
+    std::string why = f.name + ": no shape of " + std::to_string(f.recipe.shapes_tried) +
+                      " tried met the targets and every condition; the best shape missed " +
+                      std::to_string(fewest_misses) + " targets";
+    for (const std::string& line : best.log) why += "\n  " + line;
+    throw std::runtime_error(why);
+  }
+  return best;
+}
+
+}  // namespace quivane::datagen

@@ -1,0 +1,36 @@
+// The solver of a model's free weights pcoef. Every stated property of the weights that is
+// linear in them (given weights, the sum, F' pcoef = 0 for a linear trend, reference
+// outputs) and the model's values at its own points on a decimal grid are met at once:
+// sample values are chosen on the grid, corrected continuously, moved by integer grid steps
+// found on a lattice, solved in extended precision, rounded to doubles and checked through
+// the program's own evaluation.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "datagen/facts/model_facts.h"
+
+namespace quivane::datagen {
+
+// The model's values at all N sample points for candidate weights, through the scheme.
+using sample_values_of = std::function<std::vector<double>(const std::vector<double>& pcoef)>;
+
+struct pcoef_solution {
+  std::vector<double> pcoef;         // N stored doubles, given weights exact
+  std::vector<long long> grid_units; // the sample values, in units of the decimal grid
+  unsigned long long shape_seed = 0; // the seed whose shape was kept
+  int shapes_tried = 0;
+  int shape_misses = 0;              // targets the kept shape missed (0: all held)
+  long largest_step = 0;             // of the lattice step, in grid units
+  double largest_value_error = 0.0;  // max |value - decimal| / stated tolerance
+  double pivot_ratio = 0.0;          // conditioning of R, for the report
+  std::vector<std::string> log;      // one line per step
+};
+
+// Throws std::runtime_error when a condition has no lever or a step cannot be met.
+pcoef_solution solve_pcoef(const model_facts& facts, const std::vector<double>& s,
+                           const sample_values_of& evaluate);
+
+}  // namespace quivane::datagen

@@ -1,0 +1,54 @@
+#include "datagen/weights/pcoef_system.h"
+
+#include "datagen/weights/correlation.h"
+
+namespace quivane::datagen {
+
+pcoef_system::pcoef_system(const model_facts& f, const std::vector<double>& s)
+    : facts(f),
+      n(f.n),
+      solver(correlation_matrix(s, f.n, f.d, f.theta, f.p), f.n),
+      trend(trend_at_points(s, f.n, f.d, f.beta)),
+      conditions(pcoef_conditions(f, s)) {
+  for (const pcoef_condition& c : conditions) a.push_back(solver.solve({c.row.begin(), c.row.end()}));
+}
+
+std::vector<quad> pcoef_system::weights(const std::vector<quad>& y) const {
+  std::vector<quad> rhs(y);
+  for (int i = 0; i < n; ++i) rhs[i] -= trend[i];
+  return solver.solve(rhs);
+}
+
+std::vector<quad> pcoef_system::residuals(const std::vector<quad>& pcoef) const {
+  std::vector<quad> out;
+  for (const pcoef_condition& c : conditions) {
+    quad v = c.value;
+    for (int i = 0; i < n; ++i) v -= c.row[i] * pcoef[i];
+    out.push_back(v);
+  }
+  return out;
+}
+
+std::vector<quad> pcoef_system::gram(const std::vector<quad>& w) const {
+  const std::size_t nq = static_cast<std::size_t>(q());
+  std::vector<quad> g(nq * nq, 0);
+  for (std::size_t r = 0; r < nq; ++r)
+    for (std::size_t c = 0; c <= r; ++c) {
+      quad v = 0;
+      for (int i = 0; i < n; ++i) v += a[r][i] * w[i] * w[i] * a[c][i];
+      g[r * nq + c] = g[c * nq + r] = v;
+    }
+  return g;
+}
+
+std::vector<quad> pcoef_system::least_change(const std::vector<quad>& delta,
+                                             const std::vector<quad>& w) const {
+  const std::size_t nq = static_cast<std::size_t>(q());
+  const std::vector<quad> mult = solve_small(gram(w), delta);
+  std::vector<quad> dy(n, 0);
+  for (std::size_t r = 0; r < nq; ++r)
+    for (int i = 0; i < n; ++i) dy[i] += w[i] * w[i] * a[r][i] * mult[r];
+  return dy;
+}
+
+}  // namespace quivane::datagen
