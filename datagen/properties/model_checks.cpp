@@ -10,8 +10,8 @@
 #include <set>
 #include <string>
 
+#include "datagen/properties/real_text.h"
 #include "datagen/weights/correlation.h"
-#include "datagen/emit.h"
 #include "datagen/weights/extended.h"
 
 namespace quivane::datagen {
@@ -19,7 +19,7 @@ namespace {
 
 constexpr strength bind = strength::binding;
 
-std::string dec(double v) { return shortest_decimal(v); }
+std::string dec(double v) { return real_text(v); }
 
 bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 

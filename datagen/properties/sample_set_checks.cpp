@@ -11,6 +11,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "datagen/properties/real_text.h"
+
 namespace quivane::datagen {
 namespace {
 
@@ -24,11 +26,7 @@ struct set_view {
 
 std::string col_name(int k) { return "col" + std::to_string(k); }
 
-std::string str(double v) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.10g", v);
-  return text;
-}
+std::string str(double v) { return real_text(v, 10); }
 
 std::string cell_text(int i, int k, double v) {
   return "s(" + std::to_string(i) + "," + std::to_string(k) + ")=" + str(v);

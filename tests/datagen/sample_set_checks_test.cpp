@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -94,6 +96,19 @@ TEST(SampleSetChecks, ClusterPairsOutsideTheirBand) {
   EXPECT_TRUE(find(check_sample_set(facts, s.data()), "t.distances.cluster")->held);
   s[3 + 1 * 6] = 3.0;  // point 4 now three apart from point 2
   EXPECT_FALSE(find(check_sample_set(facts, s.data()), "t.distances.cluster")->held);
+}
+
+// A NaN cell, sign bit set as 0/0 gives it, is named "NaN" where the report shows the cell.
+TEST(SampleSetChecks, NaNCellReadsNaN) {
+  auto s = fixture_set();
+  s[3 + 4 * 6] = std::copysign(std::numeric_limits<double>::quiet_NaN(), -1.0);
+  const property_report report = check_sample_set(fixture_facts(), s.data());
+  for (const char* name : {"t.values.form", "t.design_fed.grid"}) {
+    const property_result* r = find(report, name);
+    ASSERT_NE(r, nullptr) << name;
+    EXPECT_FALSE(r->held) << name;
+    EXPECT_EQ(r->detail, "1 cells off, first s(4,5)=NaN") << name;
+  }
 }
 
 TEST(SampleSetChecks, InconsistentFactsStopAtTheShape) {

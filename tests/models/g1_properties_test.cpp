@@ -51,6 +51,21 @@ TEST(G1Properties, EveryBindingPropertyOfTheCommittedDataHolds) {
   EXPECT_TRUE(g1_seen);
 }
 
+// g1's stated NaN outputs read "NaN" in the report, though the NaN the evaluation gives has
+// its sign bit set (the C library writes it "-nan").
+TEST(G1Properties, ReportWritesNaNOutputsAsNaN) {
+  const property_report report = check_model(g1_model_facts(), g1_parameters, scheme_evaluator<d, n>());
+  int nan_outputs = 0;
+  for (const property_result& r : report) {
+    EXPECT_EQ(r.detail.find("nan"), std::string::npos) << r.name << ": " << r.detail;
+    if (r.name == "g1.output.all_inf" || r.name == "g1.output.all_nan") {
+      EXPECT_EQ(r.detail, "gives NaN") << r.name;
+      ++nan_outputs;
+    }
+  }
+  EXPECT_EQ(nan_outputs, 2);
+}
+
 // A copy of the committed data that one case corrupts. It is evaluated by the plain loops,
 // which read `s` itself rather than the committed table of its distinct values.
 struct corrupted {
