@@ -1,7 +1,7 @@
 // Fuzz target for the reader: any bytes, read as the program reads "input.txt" (124 reads
 // or until one fails), must give values, empty items or one of the known failures, and
 // must never read past the input or crash. Built with clang's libFuzzer:
-//   cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DQUIVANE_FUZZ=ON && cmake --build build/fuzz
+//   cmake --preset fuzz && cmake --build --preset fuzz
 //   build/fuzz/tests/fuzz/input_records_fuzz -max_total_time=60
 #include <cstddef>
 #include <cstdint>
