@@ -118,7 +118,7 @@ model_facts make_g1_facts() {
   f.given_pcoef = g1_given_pcoef();
   f.pcoef = g1_pcoef_properties();
   f.theta_stats = g1_theta_properties();
-  f.sample_values = sample_value_grid{5, 10, bind};
+  f.sample_values = sample_value_grid{5, 10, bind, true, {}};
   f.references = g1_references();
   f.far_sums = {{0.0, {917.0, 0.5}, aim}};
   f.recipe.seed = 1;

@@ -28,14 +28,14 @@ double moved(double v, long k) {
 
 }  // namespace
 
-repair_result repair_rounding(const pcoef_system& sys, const output_map& map, const std::vector<long long>& units,
-                              const std::set<int>& fixed, std::vector<double>& p) {
+repair_result repair_rounding(const pcoef_system& sys, const std::vector<quad>& target,
+                              const std::vector<quad>& allowance, const std::set<int>& fixed, std::vector<double>& p) {
   const int n = sys.n;
   const std::vector<double>& r = sys.solver.matrix();
   std::vector<quad> e = sys.solver.multiply({p.begin(), p.end()}), t(n), inv_t2(n);
   for (int i = 0; i < n; ++i) {
-    e[i] += sys.trend[i] - map.predictor(units[i]);
-    t[i] = map.allowance(units[i], 2.0);
+    e[i] += sys.trend[i] - target[i];
+    t[i] = allowance[i];
     inv_t2[i] = 1 / (t[i] * t[i]);
   }
   std::vector<int> order;

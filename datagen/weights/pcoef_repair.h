@@ -7,7 +7,6 @@
 #include <set>
 #include <vector>
 
-#include "datagen/weights/pcoef_output.h"
 #include "datagen/weights/pcoef_system.h"
 
 namespace quivane::datagen {
@@ -19,9 +18,9 @@ struct repair_result {
 };
 
 // P: the stored weights, changed in place; FIXED: 0-based indices that must not move.
-// UNITS: the grid value of every sample point.
-repair_result repair_rounding(const pcoef_system& system, const output_map& map,
-                              const std::vector<long long>& units, const std::set<int>& fixed,
+// TARGET: the predictor wanted at every sample point, ALLOWANCE its tolerance there.
+repair_result repair_rounding(const pcoef_system& system, const std::vector<quad>& target,
+                              const std::vector<quad>& allowance, const std::set<int>& fixed,
                               std::vector<double>& p);
 
 }  // namespace quivane::datagen

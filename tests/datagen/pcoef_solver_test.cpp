@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "datagen/weights/lattice_step.h"
+#include "datagen/weights/pcoef_conditions.h"
 #include "datagen/weights/pcoef_minimax.h"
 #include "datagen/weights/pcoef_system.h"
 #include "datagen/sets/prng.h"
@@ -24,6 +25,8 @@ struct kind_case {
   int decimals;
   double residual_weight;
   model_evaluator (*evaluator)();
+  bool grid_everywhere = true;
+  double theta_scale = 1.0;
 };
 
 const kind_case constant_trend[] = {
@@ -31,9 +34,11 @@ const kind_case constant_trend[] = {
     {"constant trend, log output", trend_kind::constant, 1, 60, 12, 8, 5, 8.0, scheme_evaluator<12, 60>},
 };
 
-// A linear trend adds d conditions, so its model has fewer inputs and more points.
+// A linear trend adds d conditions; the grid binds at a few stated points, and the exact
+// conditions take as many values off it.
 const kind_case linear_trend[] = {
-    {"linear trend, log output", trend_kind::linear, 1, 80, 8, 4, 6, 256.0, scheme_evaluator<8, 80>},
+    {"linear trend, log output", trend_kind::linear, 1, 80, 8, 4, 6, 256.0, scheme_evaluator<8, 80>, false, 16.0},
+    {"linear trend, plain output", trend_kind::linear, 0, 80, 8, 4, 5, 256.0, scheme_evaluator<8, 80>, false, 16.0},
 };
 
 template <std::size_t K>
@@ -48,29 +53,38 @@ void expect_all_conditions(const kind_case (&cases)[K]) {
     recipe.given = c.given;
     recipe.residual_weight = c.residual_weight;
     recipe.decimals = c.decimals;
+    recipe.grid_everywhere = c.grid_everywhere;
+    recipe.theta_scale = c.theta_scale;
     const synthetic_model m = make_synthetic_model(recipe);
     ASSERT_GE(static_cast<int>(m.facts.given_pcoef.size()), c.given - 2);
     const model_evaluator evaluate = c.evaluator();
     const pcoef_solution sol = solve_synthetic(m, evaluate);
     const solution_checks got = check_solution(m, sol.pcoef, evaluate);
+    std::printf("  %s: %d of %d values on the grid, worst %.3f of the tolerance, trend ratio %.3g\n", c.name,
+                got.on_grid, c.n, got.worst_value, got.trend_ratio);
     EXPECT_LE(got.worst_value, m.facts.recipe.tolerance_share);
     EXPECT_EQ(got.given_differ, 0);
     const approximate sum = m.facts.pcoef.exact_sum->value;
     EXPECT_LE(std::fabs(got.sum - sum.value), sum.half_width);
     EXPECT_LE(got.reference_miss, 1.0);
     EXPECT_TRUE(got.far_is_trend);
+    const int conditions = static_cast<int>(pcoef_conditions(m.facts, m.s).size());
+    EXPECT_GE(got.on_grid, c.grid_everywhere ? c.n : c.n - conditions);
+    EXPECT_EQ(got.on_grid, sol.on_grid);
     if (c.trend == trend_kind::linear) {
-      EXPECT_LE(got.trend_ratio, 1e-14);
+      EXPECT_LE(got.trend_ratio, 8e-16);
     }
+    // The checker of committed data sees the same: every binding statement holds.
+    for (const property_result& r : check_model(m.facts, synthetic_parameters(m, sol.pcoef), evaluate))
+      if (r.tag == strength::binding) {
+        EXPECT_TRUE(r.held) << r.name << ": " << r.detail;
+      }
   }
 }
 
 TEST(PcoefSolver, MeetsEveryConditionWithAConstantTrend) { expect_all_conditions(constant_trend); }
 
-// Fails today: the lattice and the correction meet every condition, but after rounding
-// to doubles (and the repair) a sample value still misses its decimal by about 1.04 of
-// the tolerance, after three measured attempts. Run with --gtest_also_run_disabled_tests.
-TEST(PcoefSolver, DISABLED_MeetsEveryConditionWithALinearTrend) { expect_all_conditions(linear_trend); }
+TEST(PcoefSolver, MeetsEveryConditionWithALinearTrend) { expect_all_conditions(linear_trend); }
 
 // With log output a grid step moves the predictor by step / (value - offset): the solver
 // must reach values whose spacing in the predictor differs from point to point.
