@@ -76,6 +76,7 @@ class weight_digits final : public model_statement {
  public:
   weight_digits(int digits, strength tag, std::string source) : model_statement(tag, std::move(source)), digits_(digits) {}
 
+  int digits() const { return digits_; }
   std::string name() const override { return "pcoef.decimal_form"; }
   std::string text() const override {
     return "weights of at most " + std::to_string(digits_) + " significant digits " + tag_text(tag()) + "\n";
@@ -109,6 +110,16 @@ std::shared_ptr<const model_statement> orthogonal_to_trend(double fraction, doub
 
 std::shared_ptr<const model_statement> weights_of_at_most_digits(int digits, strength tag, std::string source) {
   return std::make_shared<weight_digits>(digits, tag, std::move(source));
+}
+
+}  // namespace quivane::datagen
+
+namespace quivane::datagen {
+
+int stated_weight_digits(const model_facts& facts) {
+  for (const auto& statement : facts.statements)
+    if (const auto* form = dynamic_cast<const weight_digits*>(statement.get())) return form->digits();
+  return 0;
 }
 
 }  // namespace quivane::datagen

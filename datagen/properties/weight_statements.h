@@ -14,6 +14,8 @@
 
 namespace quivane::datagen {
 
+struct model_facts;
+
 struct trend_orthogonality_measure {
   double worst_ratio = 0.0;      // max over k of |sum| / sum of magnitudes
   int worst_input = 0;           // 1-based
@@ -29,5 +31,8 @@ int significant_digits(double v);
 std::shared_ptr<const model_statement> orthogonal_to_trend(double fraction, double absolute, strength tag,
                                                            std::string source);
 std::shared_ptr<const model_statement> weights_of_at_most_digits(int digits, strength tag, std::string source);
+
+// The digits that a decimal-form statement of FACTS asks of the weights; 0 where none does.
+int stated_weight_digits(const model_facts& facts);
 
 }  // namespace quivane::datagen

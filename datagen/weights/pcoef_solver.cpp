@@ -20,6 +20,8 @@
 #include "datagen/weights/pcoef_repair.h"
 #include "datagen/weights/pcoef_system.h"
 #include "datagen/weights/sample_shape.h"
+#include "datagen/weights/weight_form.h"
+#include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
 namespace {
@@ -172,18 +174,23 @@ std::vector<quad> exact_weights(const pcoef_system& sys, const output_map& map, 
   return sys.weights(y);
 }
 
-// Step 6: doubles, the given weights exactly as stated.
+// Step 6: doubles in the stated form, the given weights exactly as stated.
 std::vector<double> stored_weights(const model_facts& f, const std::vector<quad>& pcoef) {
+  const weight_form form(stated_weight_digits(f));
   std::vector<double> p = to_doubles(pcoef);
+  for (double& v : p) v = form.nearest(v);
   for (const given_weight& g : f.given_pcoef) p[static_cast<std::size_t>(g.index - 1)] = g.value;
   return p;
 }
 
 // Step 7: the exact sum of the stored doubles onto its stated value, moving free weights
-// by a few units in the last place, largest units first.
+// by a few units of their form, largest units first. A decimal form's doubles are not its
+// decimals, so its sum settles within a wider share of the stated half-width.
 void fix_exact_sum(const model_facts& f, std::vector<double>& p, pcoef_solution& out) {
   if (!f.pcoef.exact_sum) return;
+  const weight_form form(stated_weight_digits(f));
   const approximate want = f.pcoef.exact_sum->value;
+  const double close = want.half_width / (form.decimal() ? 4 : 8);
   std::set<int> given;
   for (const given_weight& g : f.given_pcoef) given.insert(g.index - 1);
   std::vector<int> order;
@@ -191,17 +198,17 @@ void fix_exact_sum(const model_facts& f, std::vector<double>& p, pcoef_solution&
     if (!given.count(i)) order.push_back(i);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return std::fabs(p[a]) > std::fabs(p[b]); });
   int moves = 0;
-  for (int i : order) {
-    const double miss = want.value - exact_sum_of(p);
-    if (std::fabs(miss) <= want.half_width / 8) break;
-    const double ulp = std::nextafter(std::fabs(p[i]), HUGE_VAL) - std::fabs(p[i]);
-    const long k = std::clamp(std::lround(std::trunc(miss / ulp)), -8L, 8L);
-    for (long j = 0; j < std::labs(k); ++j) p[i] = std::nextafter(p[i], k > 0 ? HUGE_VAL : -HUGE_VAL);
-    moves += static_cast<int>(std::labs(k));
-  }
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i : order) {
+      const double miss = want.value - exact_sum_of(p);
+      if (std::fabs(miss) <= close) break;
+      const long k = std::clamp(std::lround(std::trunc(miss / form.unit(p[i]))), -8L, 8L);
+      if (k == 0) continue;
+      p[i] = form.moved(p[i], k);
+      moves += static_cast<int>(std::labs(k));
+    }
   const double sum = exact_sum_of(p);
-  if (std::fabs(sum - want.value) > want.half_width / 8)
-    throw std::runtime_error("exact sum of the weights not reached");
+  if (std::fabs(sum - want.value) > close) throw std::runtime_error("exact sum of the weights not reached");
   out.log.push_back("exact sum " + shortest_decimal(sum) + " after " + std::to_string(moves) + " unit moves");
 }
 
@@ -241,8 +248,8 @@ void check_values(const pcoef_system& sys, const output_map& map, const sample_v
     // On the grid the repair aims at the decimal itself, off it at the value solved for.
     std::vector<quad> target = map.predictors(out.grid_units);
     for (int i : out.off_grid) target[static_cast<std::size_t>(i)] = y[static_cast<std::size_t>(i)];
-    const repair_result r =
-        repair_rounding(sys, target, allowances(map, out.grid_units, out.off_grid, 2.0), fixed, out.pcoef);
+    const repair_result r = repair_rounding(sys, target, allowances(map, out.grid_units, out.off_grid, 2.0), fixed,
+                                            weight_form(stated_weight_digits(f)), out.pcoef);
     out.log.push_back("rounding repair: largest miss " + std::to_string(out.largest_value_error) + " measured, " +
                       std::to_string(r.before) + " -> " + std::to_string(r.after) + " in binary128 after " +
                       std::to_string(r.moves) + " unit moves");

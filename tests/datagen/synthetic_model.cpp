@@ -28,7 +28,7 @@ double level_value(int l) { return std::round((low + 0.05 * l) * 20.0) / 20.0; }
 
 // Cluster centres spread over the grid; each point is a centre with some coordinates moved
 // by one to three steps. No two points are equal.
-std::vector<double> clustered_points(int n, int d, int cluster_size, prng& rnd) {
+std::vector<double> clustered_points(int n, int d, int cluster_size, int moved_percent, prng& rnd) {
   const int centres = std::max(2, n / cluster_size);
   std::vector<std::vector<int>> centre(centres, std::vector<int>(d));
   for (auto& c : centre)
@@ -38,7 +38,7 @@ std::vector<double> clustered_points(int n, int d, int cluster_size, prng& rnd) 
   for (int i = 0; i < n;) {
     std::vector<int> point = centre[static_cast<std::size_t>(rnd.below(centres))];
     for (int& l : point)
-      if (rnd.below(10) < 3) l = std::clamp(l + (rnd.below(2) ? 1 : -1) * (1 + rnd.below(3)), 0, levels - 1);
+      if (rnd.below(100) < moved_percent) l = std::clamp(l + (rnd.below(2) ? 1 : -1) * (1 + rnd.below(3)), 0, levels - 1);
     if (!seen.insert(point).second) continue;
     for (int k = 0; k < d; ++k) s[static_cast<std::size_t>(i) + static_cast<std::size_t>(k) * n] = level_value(point[k]);
     ++i;
@@ -109,7 +109,7 @@ reference_output inside_reference(const model_facts& f, const std::vector<double
 synthetic_model make_synthetic_model(const synthetic_recipe& recipe) {
   prng rnd(recipe.seed);
   synthetic_model m;
-  m.s = clustered_points(recipe.n, recipe.d, recipe.cluster_size, rnd);
+  m.s = clustered_points(recipe.n, recipe.d, recipe.cluster_size, recipe.moved_percent, rnd);
   model_facts& f = m.facts;
   f.name = "synthetic";
   f.sample_set = "synthetic";

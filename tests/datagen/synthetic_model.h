@@ -32,6 +32,7 @@ struct synthetic_recipe {
   int stated_points = 3;
   double theta_scale = 1.0;  // of the scaled inputs' theta: smaller gives a worse-conditioned R
   int cluster_size = 6;      // points per cluster centre
+  int moved_percent = 30;    // of a point's coordinates moved off its centre: fewer, a tighter cluster
 };
 
 struct synthetic_model {
