@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "datagen/facts/model_facts.h"
+#include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
 namespace {
@@ -118,9 +119,11 @@ model_facts make_g1_facts() {
   f.given_pcoef = g1_given_pcoef();
   f.pcoef = g1_pcoef_properties();
   f.theta_stats = g1_theta_properties();
-  f.sample_values = sample_value_grid{5, 10, bind};
+  f.sample_values = sample_value_grid{5, 10, bind, true, {}};
   f.references = g1_references();
   f.far_sums = {{0.0, {917.0, 0.5}, aim}};
+  // "none needs more than 15 significant digits": the decimal form of the invented weights.
+  f.statements.push_back(weights_of_at_most_digits(15, aim, "constraint model g1, values of the set"));
   f.recipe.seed = 1;
   f.recipe.shapes_tried = 40;
   f.recipe.response_amplitude = 2.0;

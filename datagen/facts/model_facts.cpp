@@ -56,9 +56,11 @@ std::string facts_text(const model_facts& f) {
   for (const given_weight& g : f.given_pcoef)
     out += "given " + std::to_string(g.index) + " " + shortest_decimal(g.value) + (g.sign_ours ? " sign ours" : "") + "\n";
   out += pcoef_text(f.pcoef) + theta_text(f.theta_stats);
-  if (f.sample_values)
+  if (f.sample_values) {
     out += "sample values " + std::to_string(f.sample_values->decimals) + " places " +
            std::to_string(f.sample_values->significant_digits) + " digits " + tag_text(f.sample_values->tag) + "\n";
+    if (!f.sample_values->everywhere) out += list("sample values bind at", f.sample_values->binding_points);
+  }
   for (const reference_output& r : f.references)
     out += list("reference " + r.name + " " + std::to_string(static_cast<int>(r.kind)) + " " +
                     shortest_decimal(r.value) + " " + shortest_decimal(r.tolerance) + " " + tag_text(r.tag),
@@ -66,6 +68,7 @@ std::string facts_text(const model_facts& f) {
   for (const far_sum& s : f.far_sums)
     out += "far sum " + shortest_decimal(s.fill) + " " + shortest_decimal(s.smallest.value) + " +- " +
            shortest_decimal(s.smallest.half_width) + " " + tag_text(s.tag) + "\n";
+  for (const auto& statement : f.statements) out += statement->text();
   return out + recipe_text(f.recipe);
 }
 

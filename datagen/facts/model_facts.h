@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "datagen/facts/model_statement.h"
 #include "datagen/properties/property.h"
 
 namespace quivane::datagen {
@@ -49,11 +50,15 @@ struct reference_output {
 };
 
 // The model's value at each of its own sample points: within half a unit of the
-// SIGNIFICANT_DIGITS-th digit of a decimal with at most DECIMALS places.
+// SIGNIFICANT_DIGITS-th digit of a decimal with at most DECIMALS places. EVERYWHERE: at
+// every point with strength TAG; otherwise binding at BINDING_POINTS (1-based: rows given
+// in full, points whose value is stated) and a target at every other point.
 struct sample_value_grid {
   int decimals = 5;
   int significant_digits = 10;
   strength tag = strength::binding;
+  bool everywhere = true;
+  std::vector<int> binding_points;
 };
 
 // Smallest correlation exponent sum over the points at an input where every coordinate is
@@ -125,6 +130,7 @@ struct model_facts {
   std::optional<sample_value_grid> sample_values;
   std::vector<reference_output> references;
   std::vector<far_sum> far_sums;
+  model_statements statements;  // every further kind of statement, one type each
   generator_recipe recipe;
 };
 

@@ -248,21 +248,36 @@ double decimal_miss(const sample_value_grid& g, double v, long long& units) {
 void check_sample_values(const model_facts& f, const surrogate_parameters& d, const model_evaluator& evaluate,
                          property_report& out) {
   if (!f.sample_values) return;
+  const sample_value_grid& g = *f.sample_values;
   const std::vector<double> y = sample_point_values(f, d, evaluate);
-  int missed = 0, worst_point = 0;
-  double worst = 0.0;
-  for (int i = 0; i < f.n; ++i) {
-    long long units = 0;
-    const double miss = decimal_miss(*f.sample_values, y[i], units);
-    missed += !(miss <= 1.0);
-    if (!(miss <= worst)) {
-      worst = miss;
-      worst_point = i + 1;
+  std::vector<bool> binds(static_cast<std::size_t>(f.n), g.everywhere);
+  for (int i : g.binding_points) binds[static_cast<std::size_t>(i - 1)] = true;
+  // One result for the points where the grid binds (or where it is the stated strength
+  // everywhere), one target for the rest.
+  for (const bool part : {true, false}) {
+    int missed = 0, worst_point = 0, count = 0;
+    double worst = 0.0;
+    for (int i = 0; i < f.n; ++i) {
+      if (binds[static_cast<std::size_t>(i)] != part) continue;
+      ++count;
+      long long units = 0;
+      const double miss = decimal_miss(g, y[i], units);
+      missed += !(miss <= 1.0);
+      if (!(miss <= worst)) {
+        worst = miss;
+        worst_point = i + 1;
+      }
     }
+    if (count == 0) continue;
+    const std::string detail = std::to_string(missed) + " of " + std::to_string(count) +
+                               " off their decimal; worst point " + std::to_string(worst_point) + " at " +
+                               dec(worst) + " of the tolerance";
+    if (g.everywhere)
+      out.push_back(check(f.name + ".sample_values", g.tag, missed == 0, detail));
+    else
+      out.push_back(check(f.name + (part ? ".sample_values.stated" : ".sample_values.elsewhere"),
+                          part ? bind : strength::target, missed == 0, detail));
   }
-  out.push_back(check(f.name + ".sample_values", f.sample_values->tag, missed == 0,
-                      std::to_string(missed) + " of " + std::to_string(f.n) + " off their decimal; worst point " +
-                          std::to_string(worst_point) + " at " + dec(worst) + " of the tolerance"));
 }
 
 }  // namespace
@@ -289,6 +304,8 @@ property_report check_model(const model_facts& f, const surrogate_parameters& d,
   check_references(f, d, evaluate, out);
   check_far_sums(f, d, out);
   check_sample_values(f, d, evaluate, out);
+  const model_view view{f, d, evaluate};
+  for (const auto& statement : f.statements) out.push_back(statement->check(view));
   return out;
 }
 

@@ -14,9 +14,6 @@
 
 namespace quivane::datagen {
 
-// The model with parameters DATA at input XIN (d values), through evaluate_surrogate.
-using model_evaluator = std::function<double(const surrogate_parameters& data, const double* xin)>;
-
 // An evaluator for models of D inputs and N points. It reloads DATA on every call, so one
 // evaluator serves candidate data as well as the committed set.
 template <int D, int N>

@@ -13,35 +13,29 @@ namespace {
 constexpr int passes = 8;
 constexpr long most_units = 6;
 
-double ulp_of(double v) { return std::nextafter(std::fabs(v), HUGE_VAL) - std::fabs(v); }
-
 double largest_miss(const std::vector<quad>& e, const std::vector<quad>& t) {
   quad worst = 0;
   for (std::size_t i = 0; i < e.size(); ++i) worst = std::max(worst, quad_abs(e[i]) / t[i]);
   return static_cast<double>(worst);
 }
 
-double moved(double v, long k) {
-  for (long j = 0; j < std::labs(k); ++j) v = std::nextafter(v, k > 0 ? HUGE_VAL : -HUGE_VAL);
-  return v;
-}
-
 }  // namespace
 
-repair_result repair_rounding(const pcoef_system& sys, const output_map& map, const std::vector<long long>& units,
-                              const std::set<int>& fixed, std::vector<double>& p) {
+repair_result repair_rounding(const pcoef_system& sys, const std::vector<quad>& target,
+                              const std::vector<quad>& allowance, const std::set<int>& fixed,
+                              const weight_form& form, std::vector<double>& p) {
   const int n = sys.n;
   const std::vector<double>& r = sys.solver.matrix();
   std::vector<quad> e = sys.solver.multiply({p.begin(), p.end()}), t(n), inv_t2(n);
   for (int i = 0; i < n; ++i) {
-    e[i] += sys.trend[i] - map.predictor(units[i]);
-    t[i] = map.allowance(units[i], 2.0);
+    e[i] += sys.trend[i] - target[i];
+    t[i] = allowance[i];
     inv_t2[i] = 1 / (t[i] * t[i]);
   }
   std::vector<int> order;
   for (int j = 0; j < n; ++j)
     if (!fixed.count(j)) order.push_back(j);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return ulp_of(p[a]) > ulp_of(p[b]); });
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return form.unit(p[a]) > form.unit(p[b]); });
   repair_result out;
   out.before = largest_miss(e, t);
   for (int pass = 0; pass < passes; ++pass) {
@@ -53,9 +47,9 @@ repair_result repair_rounding(const pcoef_system& sys, const output_map& map, co
         g += e[i] * rj[i] * inv_t2[i];
         c += static_cast<quad>(rj[i]) * rj[i] * inv_t2[i];
       }
-      const long k = std::clamp(std::lround(static_cast<double>(-g / (c * ulp_of(p[j])))), -most_units, most_units);
+      const long k = std::clamp(std::lround(static_cast<double>(-g / (c * form.unit(p[j])))), -most_units, most_units);
       if (k == 0) continue;
-      const double next = moved(p[j], k);
+      const double next = form.moved(p[j], k);
       const quad change = static_cast<quad>(next) - p[j];
       for (int i = 0; i < n; ++i) e[i] += change * rj[i];
       p[j] = next;

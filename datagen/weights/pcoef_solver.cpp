@@ -14,11 +14,14 @@
 #include "datagen/weights/correlation.h"
 #include "datagen/emit.h"
 #include "datagen/weights/lattice_step.h"
+#include "datagen/weights/off_grid_choice.h"
 #include "datagen/weights/pcoef_minimax.h"
 #include "datagen/weights/pcoef_output.h"
 #include "datagen/weights/pcoef_repair.h"
 #include "datagen/weights/pcoef_system.h"
 #include "datagen/weights/sample_shape.h"
+#include "datagen/weights/weight_form.h"
+#include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
 namespace {
@@ -27,6 +30,7 @@ constexpr double lever_threshold = 1e-3;
 constexpr int lattice_rounds = 6;
 constexpr int measured_attempts = 3;
 constexpr double unreachable_cost = 1e6;  // effect, in tangent steps, of a step below the offset
+constexpr double off_grid_allowance = 1.0;  // of a value off the grid, in the predictor
 
 std::vector<double> to_doubles(const std::vector<quad>& v) { return {v.begin(), v.end()}; }
 
@@ -53,9 +57,13 @@ std::vector<long long> to_grid(const output_map& map, const std::vector<quad>& y
   return units;
 }
 
-std::vector<quad> allowances(const model_facts& f, const output_map& map, const std::vector<long long>& units) {
+// What each value may move by: its share of the tolerance on the grid, and a unit of the
+// predictor off it, so that the values off the grid absorb the exact conditions.
+std::vector<quad> allowances(const output_map& map, const std::vector<long long>& units,
+                             const std::vector<int>& off_grid, double share) {
   std::vector<quad> w(units.size());
-  for (std::size_t i = 0; i < units.size(); ++i) w[i] = map.allowance(units[i], f.recipe.tolerance_share);
+  for (std::size_t i = 0; i < units.size(); ++i) w[i] = map.allowance(units[i], share);
+  for (int i : off_grid) w[static_cast<std::size_t>(i)] = off_grid_allowance;
   return w;
 }
 
@@ -151,32 +159,38 @@ double correct(const pcoef_system& sys, const output_map& map, const std::vector
 // (m * tangent)^2 / 2: the lattice polishes its steps on the exact effects, and the
 // correction absorbs what is left; a further round starts from the exact predictors.
 std::vector<quad> exact_weights(const pcoef_system& sys, const output_map& map, std::vector<long long>& units,
-                                pcoef_solution& out) {
+                                std::vector<quad>& y, pcoef_solution& out) {
   const model_facts& f = sys.facts;
-  std::vector<quad> y;
   for (int round = 1;; ++round) {
-    const std::vector<quad> w = allowances(f, map, units);
-    lattice_fix(sys, map, units, w, 1.0, out);
+    const std::vector<quad> w = allowances(map, units, out.off_grid, f.recipe.tolerance_share);
+    // With values off the grid the exact conditions are theirs: no lattice step is needed.
+    if (out.off_grid.empty()) lattice_fix(sys, map, units, w, 1.0, out);
     const double worst = correct(sys, map, units, w, y);
     out.log.push_back("continuous correction: largest change " + std::to_string(worst) + " of the allowance");
     if (worst <= 1.0) break;
-    if (round == lattice_rounds) throw std::runtime_error("continuous correction exceeds the sample-value allowance");
+    if (round == lattice_rounds || !out.off_grid.empty())
+      throw std::runtime_error("continuous correction exceeds the sample-value allowance");
   }
   return sys.weights(y);
 }
 
-// Step 6: doubles, the given weights exactly as stated.
+// Step 6: doubles in the stated form, the given weights exactly as stated.
 std::vector<double> stored_weights(const model_facts& f, const std::vector<quad>& pcoef) {
+  const weight_form form(stated_weight_digits(f));
   std::vector<double> p = to_doubles(pcoef);
+  for (double& v : p) v = form.nearest(v);
   for (const given_weight& g : f.given_pcoef) p[static_cast<std::size_t>(g.index - 1)] = g.value;
   return p;
 }
 
 // Step 7: the exact sum of the stored doubles onto its stated value, moving free weights
-// by a few units in the last place, largest units first.
+// by a few units of their form, largest units first. A decimal form's doubles are not its
+// decimals, so its sum settles within a wider share of the stated half-width.
 void fix_exact_sum(const model_facts& f, std::vector<double>& p, pcoef_solution& out) {
   if (!f.pcoef.exact_sum) return;
+  const weight_form form(stated_weight_digits(f));
   const approximate want = f.pcoef.exact_sum->value;
+  const double close = want.half_width / (form.decimal() ? 4 : 8);
   std::set<int> given;
   for (const given_weight& g : f.given_pcoef) given.insert(g.index - 1);
   std::vector<int> order;
@@ -184,48 +198,63 @@ void fix_exact_sum(const model_facts& f, std::vector<double>& p, pcoef_solution&
     if (!given.count(i)) order.push_back(i);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return std::fabs(p[a]) > std::fabs(p[b]); });
   int moves = 0;
-  for (int i : order) {
-    const double miss = want.value - exact_sum_of(p);
-    if (std::fabs(miss) <= want.half_width / 8) break;
-    const double ulp = std::nextafter(std::fabs(p[i]), HUGE_VAL) - std::fabs(p[i]);
-    const long k = std::clamp(std::lround(std::trunc(miss / ulp)), -8L, 8L);
-    for (long j = 0; j < std::labs(k); ++j) p[i] = std::nextafter(p[i], k > 0 ? HUGE_VAL : -HUGE_VAL);
-    moves += static_cast<int>(std::labs(k));
-  }
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i : order) {
+      const double miss = want.value - exact_sum_of(p);
+      if (std::fabs(miss) <= close) break;
+      const long k = std::clamp(std::lround(std::trunc(miss / form.unit(p[i]))), -8L, 8L);
+      if (k == 0) continue;
+      p[i] = form.moved(p[i], k);
+      moves += static_cast<int>(std::labs(k));
+    }
   const double sum = exact_sum_of(p);
-  if (std::fabs(sum - want.value) > want.half_width / 8)
-    throw std::runtime_error("exact sum of the weights not reached");
+  if (std::fabs(sum - want.value) > close) throw std::runtime_error("exact sum of the weights not reached");
   out.log.push_back("exact sum " + shortest_decimal(sum) + " after " + std::to_string(moves) + " unit moves");
 }
 
-// Step 8: the program's own values at the sample points, against the chosen decimals.
+// Step 8: the program's own values at the sample points on the grid, against the chosen
+// decimals; counts the values on their decimal.
 double largest_value_error(const model_facts& f, const output_map& map, const std::vector<double>& values,
-                           const std::vector<long long>& units) {
+                           pcoef_solution& out) {
   const double h = map.step();
+  std::vector<bool> off(static_cast<std::size_t>(f.n), false);
+  for (int i : out.off_grid) off[static_cast<std::size_t>(i)] = true;
   double worst = 0.0;
+  out.on_grid = 0;
   for (int i = 0; i < f.n; ++i) {
-    const long double dec = static_cast<long double>(units[i]) / std::llround(1.0 / h);
-    const double err = static_cast<double>(std::fabs(static_cast<long double>(values[i]) - dec));
-    worst = std::max(worst, err / map.tolerance(static_cast<double>(dec)));
+    const long double nearest = std::round(static_cast<long double>(values[i]) / h);
+    const long double dec = (off[i] ? nearest : static_cast<long double>(out.grid_units[i])) / std::llround(1.0 / h);
+    const double err = static_cast<double>(std::fabs(static_cast<long double>(values[i]) - dec)) /
+                       map.tolerance(static_cast<double>(dec));
+    out.on_grid += err <= 1.0;
+    if (!off[i]) worst = std::max(worst, err);
   }
   return worst;
 }
 
 // Step 8, with the repair of step 6 where rounding alone misses: the program's own values
-// at the sample points, against the chosen decimals.
+// at the sample points, against the chosen decimals. Y: the predictors the weights aim at.
 void check_values(const pcoef_system& sys, const output_map& map, const sample_values_of& evaluate,
-                  pcoef_solution& out) {
+                  const std::vector<quad>& y, pcoef_solution& out) {
   const model_facts& f = sys.facts;
-  out.largest_value_error = largest_value_error(f, map, evaluate(out.pcoef), out.grid_units);
+  out.largest_value_error = largest_value_error(f, map, evaluate(out.pcoef), out);
+  double largest = 0.0;
+  for (double v : out.pcoef) largest = std::max(largest, std::fabs(v));
+  out.log.push_back("largest |pcoef| " + shortest_decimal(largest) + "; largest miss measured " +
+                    std::to_string(out.largest_value_error) + " of the tolerance");
   if (out.largest_value_error > f.recipe.tolerance_share) {
     std::set<int> fixed;
     for (const given_weight& g : f.given_pcoef) fixed.insert(g.index - 1);
-    const repair_result r = repair_rounding(sys, map, out.grid_units, fixed, out.pcoef);
+    // On the grid the repair aims at the decimal itself, off it at the value solved for.
+    std::vector<quad> target = map.predictors(out.grid_units);
+    for (int i : out.off_grid) target[static_cast<std::size_t>(i)] = y[static_cast<std::size_t>(i)];
+    const repair_result r = repair_rounding(sys, target, allowances(map, out.grid_units, out.off_grid, 2.0), fixed,
+                                            weight_form(stated_weight_digits(f)), out.pcoef);
     out.log.push_back("rounding repair: largest miss " + std::to_string(out.largest_value_error) + " measured, " +
                       std::to_string(r.before) + " -> " + std::to_string(r.after) + " in binary128 after " +
                       std::to_string(r.moves) + " unit moves");
     fix_exact_sum(f, out.pcoef, out);
-    out.largest_value_error = largest_value_error(f, map, evaluate(out.pcoef), out.grid_units);
+    out.largest_value_error = largest_value_error(f, map, evaluate(out.pcoef), out);
   }
   if (out.largest_value_error > f.recipe.tolerance_share)
     throw std::runtime_error("a sample value misses its decimal by " +
@@ -243,18 +272,34 @@ void check_levers(const pcoef_system& sys) {
 // Steps 2 to 8 from the values of one shape. The binary128 system does not see the
 // rounding of the program's own evaluation; where that alone misses, a further lattice
 // round gives weights whose rounding falls otherwise.
+// Where the grid binds only at stated points, the exact conditions are met by as many values
+// off the grid as there are conditions, chosen for a well-conditioned solve.
+void choose_values_off_grid(const pcoef_system& sys, pcoef_solution& out) {
+  const sample_value_grid& g = *sys.facts.sample_values;
+  if (g.everywhere) return;
+  std::set<int> stated;
+  for (int i : g.binding_points) stated.insert(i - 1);
+  const off_grid_choice c = choose_off_grid(sys.a, stated);
+  out.off_grid = c.points;
+  out.log.push_back("off the grid: " + std::to_string(c.points.size()) + " values for " +
+                    std::to_string(sys.q()) + " conditions; pivots " + std::to_string(c.largest_pivot) + " to " +
+                    std::to_string(c.smallest_pivot));
+}
+
 void solve_from_shape(const pcoef_system& sys, const output_map& map, const std::vector<quad>& shape,
                       const sample_values_of& evaluate, pcoef_solution& out) {
   const model_facts& f = sys.facts;
   out.grid_units = to_grid(map, shape);
+  choose_values_off_grid(sys, out);
   for (int attempt = 1;; ++attempt) {
-    out.pcoef = stored_weights(f, exact_weights(sys, map, out.grid_units, out));
+    std::vector<quad> y;
+    out.pcoef = stored_weights(f, exact_weights(sys, map, out.grid_units, y, out));
     fix_exact_sum(f, out.pcoef, out);
     try {
-      check_values(sys, map, evaluate, out);
+      check_values(sys, map, evaluate, y, out);
       return;
     } catch (const std::runtime_error& e) {
-      if (attempt == measured_attempts) throw;
+      if (attempt == measured_attempts || !out.off_grid.empty()) throw;
       out.log.push_back(std::string(e.what()) + " when measured: another lattice round");
     }
   }
@@ -284,8 +329,8 @@ pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, c
     try {
       solve_from_shape(sys, map, shape, evaluate, out);
     } catch (const std::runtime_error& e) {
-      best.log.push_back("seed " + std::to_string(out.shape_seed) + " abandoned: " + e.what() +
-                         (out.log.empty() ? "" : " (after: " + out.log.back() + ")"));
+      best.log.push_back("seed " + std::to_string(out.shape_seed) + " abandoned: " + e.what() + ", after:");
+      for (const std::string& line : out.log) best.log.push_back("  " + line);
       continue;
     }
     out.shape_misses = static_cast<int>(weight_target_misses(f, out.pcoef).size());

@@ -26,6 +26,8 @@ struct pcoef_solution {
   long largest_step = 0;             // of the lattice step, in grid units
   double largest_value_error = 0.0;  // max |value - decimal| / stated tolerance
   double pivot_ratio = 0.0;          // conditioning of R, for the report
+  std::vector<int> off_grid;         // 0-based points whose values the exact conditions set
+  int on_grid = 0;                   // sample values on their decimal, measured
   std::vector<std::string> log;      // one line per step
 };
 

@@ -210,8 +210,9 @@ std::vector<std::string> weight_target_misses(const model_facts& f, const std::v
   for (std::size_t i = 0; i < p.size(); ++i) {
     if (given.count(static_cast<int>(i + 1))) continue;
     if (p[i] < lo + 1.0 || p[i] > hi - 1.0) out.push_back("pcoef(" + std::to_string(i + 1) + ") outside the range");
-    if (std::fabs(p[i]) < 2.0 * small + 1e-3) out.push_back("pcoef(" + std::to_string(i + 1) + ") too small");
-    if (std::fabs(std::fabs(p[i]) - pp.above_magnitude) < 0.01)
+    if ((pp.none_zero || pp.smallest_magnitude_index) && std::fabs(p[i]) < 2.0 * small + 1e-3)
+      out.push_back("pcoef(" + std::to_string(i + 1) + ") too small");
+    if (pp.above_magnitude_count && std::fabs(std::fabs(p[i]) - pp.above_magnitude) < 0.01)
       out.push_back("pcoef(" + std::to_string(i + 1) + ") on the magnitude bound");
   }
   return out;

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "datagen/weights/correlation.h"
 #include "datagen/weights/lattice_step.h"
+#include "datagen/weights/pcoef_conditions.h"
 #include "datagen/weights/pcoef_minimax.h"
 #include "datagen/weights/pcoef_system.h"
 #include "datagen/sets/prng.h"
@@ -24,6 +26,8 @@ struct kind_case {
   int decimals;
   double residual_weight;
   model_evaluator (*evaluator)();
+  bool grid_everywhere = true;
+  double theta_scale = 1.0;
 };
 
 const kind_case constant_trend[] = {
@@ -31,9 +35,11 @@ const kind_case constant_trend[] = {
     {"constant trend, log output", trend_kind::constant, 1, 60, 12, 8, 5, 8.0, scheme_evaluator<12, 60>},
 };
 
-// A linear trend adds d conditions, so its model has fewer inputs and more points.
+// A linear trend adds d conditions; the grid binds at a few stated points, and the exact
+// conditions take as many values off it.
 const kind_case linear_trend[] = {
-    {"linear trend, log output", trend_kind::linear, 1, 80, 8, 4, 6, 256.0, scheme_evaluator<8, 80>},
+    {"linear trend, log output", trend_kind::linear, 1, 80, 8, 4, 6, 256.0, scheme_evaluator<8, 80>, false, 16.0},
+    {"linear trend, plain output", trend_kind::linear, 0, 80, 8, 4, 5, 256.0, scheme_evaluator<8, 80>, false, 16.0},
 };
 
 template <std::size_t K>
@@ -48,29 +54,38 @@ void expect_all_conditions(const kind_case (&cases)[K]) {
     recipe.given = c.given;
     recipe.residual_weight = c.residual_weight;
     recipe.decimals = c.decimals;
+    recipe.grid_everywhere = c.grid_everywhere;
+    recipe.theta_scale = c.theta_scale;
     const synthetic_model m = make_synthetic_model(recipe);
     ASSERT_GE(static_cast<int>(m.facts.given_pcoef.size()), c.given - 2);
     const model_evaluator evaluate = c.evaluator();
     const pcoef_solution sol = solve_synthetic(m, evaluate);
     const solution_checks got = check_solution(m, sol.pcoef, evaluate);
+    std::printf("  %s: %d of %d values on the grid, worst %.3f of the tolerance, trend ratio %.3g\n", c.name,
+                got.on_grid, c.n, got.worst_value, got.trend_ratio);
     EXPECT_LE(got.worst_value, m.facts.recipe.tolerance_share);
     EXPECT_EQ(got.given_differ, 0);
     const approximate sum = m.facts.pcoef.exact_sum->value;
     EXPECT_LE(std::fabs(got.sum - sum.value), sum.half_width);
     EXPECT_LE(got.reference_miss, 1.0);
     EXPECT_TRUE(got.far_is_trend);
+    const int conditions = static_cast<int>(pcoef_conditions(m.facts, m.s).size());
+    EXPECT_GE(got.on_grid, c.grid_everywhere ? c.n : c.n - conditions);
+    EXPECT_EQ(got.on_grid, sol.on_grid);
     if (c.trend == trend_kind::linear) {
-      EXPECT_LE(got.trend_ratio, 1e-14);
+      EXPECT_LE(got.trend_ratio, 8e-16);
     }
+    // The checker of committed data sees the same: every binding statement holds.
+    for (const property_result& r : check_model(m.facts, synthetic_parameters(m, sol.pcoef), evaluate))
+      if (r.tag == strength::binding) {
+        EXPECT_TRUE(r.held) << r.name << ": " << r.detail;
+      }
   }
 }
 
 TEST(PcoefSolver, MeetsEveryConditionWithAConstantTrend) { expect_all_conditions(constant_trend); }
 
-// Fails today: the lattice and the correction meet every condition, but after rounding
-// to doubles (and the repair) a sample value still misses its decimal by about 1.04 of
-// the tolerance, after three measured attempts. Run with --gtest_also_run_disabled_tests.
-TEST(PcoefSolver, DISABLED_MeetsEveryConditionWithALinearTrend) { expect_all_conditions(linear_trend); }
+TEST(PcoefSolver, MeetsEveryConditionWithALinearTrend) { expect_all_conditions(linear_trend); }
 
 // With log output a grid step moves the predictor by step / (value - offset): the solver
 // must reach values whose spacing in the predictor differs from point to point.
@@ -173,6 +188,15 @@ struct full_size_case {
   model_evaluator (*evaluator)();
 };
 
+// The solver on M, its log printed and its time in SECONDS.
+pcoef_solution timed_solve(const synthetic_model& m, const model_evaluator& evaluate, double& seconds) {
+  const auto t0 = std::chrono::steady_clock::now();
+  pcoef_solution sol = solve_synthetic(m, evaluate);
+  seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  for (const std::string& line : sol.log) std::printf("  %s\n", line.c_str());
+  return sol;
+}
+
 void expect_full_size(const full_size_case& c) {
   SCOPED_TRACE(std::to_string(c.n) + " x " + std::to_string(c.d));
   synthetic_recipe recipe;
@@ -183,10 +207,8 @@ void expect_full_size(const full_size_case& c) {
   recipe.shapes_tried = c.shapes_tried;
   const synthetic_model m = make_synthetic_model(recipe);
   const model_evaluator evaluate = c.evaluator();
-  const auto t0 = std::chrono::steady_clock::now();
-  const pcoef_solution sol = solve_synthetic(m, evaluate);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  for (const std::string& line : sol.log) std::printf("  %s\n", line.c_str());
+  double seconds = 0.0;
+  const pcoef_solution sol = timed_solve(m, evaluate, seconds);
   const solution_checks got = check_solution(m, sol.pcoef, evaluate);
   std::printf("  solved in %.2f s, worst value %.3f of the tolerance\n", seconds, got.worst_value);
   EXPECT_LE(got.worst_value, m.facts.recipe.tolerance_share);
@@ -202,6 +224,86 @@ TEST(PcoefSolverFullSize, LogOutput188x96) { expect_full_size({188, 96, 1, schem
 TEST(PcoefSolverFullSize, DISABLED_LogOutputLarger) {
   expect_full_size({544, 124, 1, scheme_evaluator<124, 544>});
   expect_full_size({812, 84, 4, scheme_evaluator<84, 812>});
+}
+
+}  // namespace
+}  // namespace quivane::datagen
+
+namespace quivane::datagen {
+namespace {
+
+// The 2-norm condition number of R from a few power and inverse iterations.
+double condition_estimate(const refined_solver& r) {
+  const int n = r.size();
+  const auto iterate = [&](bool inverse) {
+    std::vector<quad> x(n, 1);
+    quad lambda = 0;
+    for (int step = 0; step < 25; ++step) {
+      std::vector<quad> y = inverse ? r.solve(x) : r.multiply(x);
+      quad norm = 0;
+      for (quad v : y) norm += v * v;
+      norm = std::sqrt(static_cast<long double>(norm));
+      quad xx = 0;
+      for (quad v : x) xx += v * v;
+      lambda = norm / std::sqrt(static_cast<long double>(xx));
+      for (int i = 0; i < n; ++i) x[i] = y[i] / norm;
+    }
+    return static_cast<double>(lambda);
+  };
+  return iterate(false) * iterate(true);
+}
+
+// Full-size linear-trend models on a clustered, badly conditioned set: every exact condition
+// (given weights, the sum, orthogonality to the trend, the reference output) in the
+// continuous solve, the values off the grid as many as the conditions.
+struct linear_full_case {
+  const char* name;
+  int n, d, uselog;
+  int moved_percent;  // tight clusters: cond(R) near 1e8
+  model_evaluator (*evaluator)();
+};
+
+void expect_linear_full_size(const linear_full_case& c) {
+  SCOPED_TRACE(c.name);
+  synthetic_recipe recipe;
+  recipe.n = c.n;
+  recipe.d = c.d;
+  recipe.uselog = c.uselog;
+  recipe.trend = trend_kind::linear;
+  recipe.grid_everywhere = false;
+  recipe.moved_percent = c.moved_percent;
+  recipe.decimals = c.uselog ? 6 : 5;
+  const synthetic_model m = make_synthetic_model(recipe);
+  const model_evaluator evaluate = c.evaluator();
+  double seconds = 0.0;
+  const pcoef_solution sol = timed_solve(m, evaluate, seconds);
+  const solution_checks got = check_solution(m, sol.pcoef, evaluate);
+  const refined_solver correlation(correlation_matrix(m.s, m.facts.n, m.facts.d, m.facts.theta, m.facts.p), m.facts.n);
+  const int q = static_cast<int>(pcoef_conditions(m.facts, m.s).size());
+  std::printf("  %s: solved in %.1f s; cond(R) about %.3g; %d of %d values on the grid (%d conditions); worst %.3f "
+              "of the tolerance where it binds; trend ratio %.3g, largest |F' pcoef| %.3g\n",
+              c.name, seconds, condition_estimate(correlation), got.on_grid, c.n, q, got.worst_value,
+              got.trend_ratio, got.trend_largest);
+  EXPECT_LE(got.worst_value, m.facts.recipe.tolerance_share);
+  EXPECT_GE(got.on_grid, c.n - q);
+  EXPECT_EQ(got.given_differ, 0);
+  EXPECT_LE(got.reference_miss, 1.0);
+  EXPECT_TRUE(got.far_is_trend);
+  EXPECT_LE(got.trend_ratio, 8e-16);
+  for (const property_result& r : check_model(m.facts, synthetic_parameters(m, sol.pcoef), evaluate))
+    if (r.tag == strength::binding) {
+      EXPECT_TRUE(r.held) << r.name << ": " << r.detail;
+    }
+}
+
+TEST(PcoefSolverFullSize, LinearTrend544x124Log) {
+  expect_linear_full_size({"544 x 124, log output", 544, 124, 1, 3, scheme_evaluator<124, 544>});
+}
+TEST(PcoefSolverFullSize, LinearTrend514x124Plain) {
+  expect_linear_full_size({"514 x 124, plain output", 514, 124, 0, 3, scheme_evaluator<124, 514>});
+}
+TEST(PcoefSolverFullSize, LinearTrend218x44Plain) {
+  expect_linear_full_size({"218 x 44, plain output", 218, 44, 0, 7, scheme_evaluator<44, 218>});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <quadmath.h>
 
 #include "datagen/weights/extended.h"
+#include "datagen/properties/weight_statements.h"
 #include "datagen/weights/pcoef_conditions.h"
 #include "datagen/weights/pcoef_system.h"
 #include "datagen/sets/prng.h"
@@ -27,8 +28,8 @@ double level_value(int l) { return std::round((low + 0.05 * l) * 20.0) / 20.0; }
 
 // Cluster centres spread over the grid; each point is a centre with some coordinates moved
 // by one to three steps. No two points are equal.
-std::vector<double> clustered_points(int n, int d, prng& rnd) {
-  const int centres = std::max(2, n / 6);
+std::vector<double> clustered_points(int n, int d, int cluster_size, int moved_percent, prng& rnd) {
+  const int centres = std::max(2, n / cluster_size);
   std::vector<std::vector<int>> centre(centres, std::vector<int>(d));
   for (auto& c : centre)
     for (int& l : c) l = rnd.below(levels);
@@ -37,7 +38,7 @@ std::vector<double> clustered_points(int n, int d, prng& rnd) {
   for (int i = 0; i < n;) {
     std::vector<int> point = centre[static_cast<std::size_t>(rnd.below(centres))];
     for (int& l : point)
-      if (rnd.below(10) < 3) l = std::clamp(l + (rnd.below(2) ? 1 : -1) * (1 + rnd.below(3)), 0, levels - 1);
+      if (rnd.below(100) < moved_percent) l = std::clamp(l + (rnd.below(2) ? 1 : -1) * (1 + rnd.below(3)), 0, levels - 1);
     if (!seen.insert(point).second) continue;
     for (int k = 0; k < d; ++k) s[static_cast<std::size_t>(i) + static_cast<std::size_t>(k) * n] = level_value(point[k]);
     ++i;
@@ -46,9 +47,9 @@ std::vector<double> clustered_points(int n, int d, prng& rnd) {
 }
 
 // The common small value, and every fifth input a scaled weight between 0.02 and 1.
-std::vector<double> theta_of(int d, prng& rnd) {
+std::vector<double> theta_of(int d, double scale, prng& rnd) {
   std::vector<double> theta(d, common_theta);
-  for (int k = 2; k < d; k += 5) theta[k] = (0.02 + 0.98 * rnd.unit()) / std::pow(1.5, 1.9);
+  for (int k = 2; k < d; k += 5) theta[k] = scale * (0.02 + 0.98 * rnd.unit()) / std::pow(1.5, 1.9);
   return theta;
 }
 
@@ -108,7 +109,7 @@ reference_output inside_reference(const model_facts& f, const std::vector<double
 synthetic_model make_synthetic_model(const synthetic_recipe& recipe) {
   prng rnd(recipe.seed);
   synthetic_model m;
-  m.s = clustered_points(recipe.n, recipe.d, rnd);
+  m.s = clustered_points(recipe.n, recipe.d, recipe.cluster_size, recipe.moved_percent, rnd);
   model_facts& f = m.facts;
   f.name = "synthetic";
   f.sample_set = "synthetic";
@@ -119,9 +120,14 @@ synthetic_model make_synthetic_model(const synthetic_recipe& recipe) {
   f.uselog = recipe.uselog;
   f.offset = recipe.uselog ? 2.5 : 0.0;
   f.sigmasqr = 0.25;
-  f.theta = theta_of(recipe.d, rnd);
+  f.theta = theta_of(recipe.d, recipe.theta_scale, rnd);
   f.beta = beta_of(recipe, rnd);
-  f.sample_values = sample_value_grid{recipe.decimals, recipe.significant_digits, strength::binding};
+  f.sample_values = sample_value_grid{recipe.decimals, recipe.significant_digits, strength::binding,
+                                      recipe.grid_everywhere, {}};
+  if (!recipe.grid_everywhere)
+    for (int j = 1; j <= recipe.stated_points; ++j) f.sample_values->binding_points.push_back(j * recipe.n / (recipe.stated_points + 1));
+  if (recipe.trend == trend_kind::linear)
+    f.statements.push_back(orthogonal_to_trend(8e-16, 0.0, strength::binding, "synthetic"));
   f.recipe.seed = recipe.seed;
   f.recipe.shapes_tried = recipe.shapes_tried;
   f.recipe.response_amplitude = recipe.uselog ? 0.5 : 2.0;
@@ -147,30 +153,26 @@ solution_checks check_solution(const synthetic_model& m, const std::vector<doubl
   const model_facts& f = m.facts;
   const surrogate_parameters data = synthetic_parameters(m, pcoef);
   solution_checks out;
-  const double scale = std::pow(10.0, f.sample_values->decimals);
-  for (double v : sample_point_values(f, data, evaluate)) {
-    const long double decimal = std::round(static_cast<long double>(v) * scale) / scale;
+  const sample_value_grid& g = *f.sample_values;
+  std::vector<bool> binds(static_cast<std::size_t>(f.n), g.everywhere);
+  for (int i : g.binding_points) binds[static_cast<std::size_t>(i - 1)] = true;
+  const double scale = std::pow(10.0, g.decimals);
+  const std::vector<double> values = sample_point_values(f, data, evaluate);
+  for (int i = 0; i < f.n; ++i) {
+    const long double decimal = std::round(static_cast<long double>(values[i]) * scale) / scale;
     const long double unit =
-        0.5L * std::pow(10.0L, std::floor(std::log10(std::fabs(decimal))) - (f.sample_values->significant_digits - 1));
-    out.worst_value = std::max(out.worst_value, static_cast<double>(std::fabs(v - decimal) / unit));
+        0.5L * std::pow(10.0L, std::floor(std::log10(std::fabs(decimal))) - (g.significant_digits - 1));
+    const double miss = static_cast<double>(std::fabs(values[i] - decimal) / unit);
+    out.on_grid += miss <= 1.0;
+    if (binds[static_cast<std::size_t>(i)]) out.worst_value = std::max(out.worst_value, miss);
   }
-  for (const given_weight& g : f.given_pcoef) out.given_differ += pcoef[g.index - 1] != g.value;
+  for (const given_weight& gw : f.given_pcoef) out.given_differ += pcoef[gw.index - 1] != gw.value;
   out.sum = exact_sum_of(pcoef);
-  if (f.trend == trend_kind::linear)
-    for (int k = 0; k < f.d; ++k) {
-      std::vector<double> terms;
-      long double magnitude = 0;
-      for (int i = 0; i < f.n; ++i) {
-        // Each product is exact in binary128, so the expansion sum is the exact sum.
-        const quad t = static_cast<quad>(pcoef[i]) * m.s[static_cast<std::size_t>(i) + static_cast<std::size_t>(k) * f.n];
-        terms.push_back(static_cast<double>(t));
-        terms.push_back(static_cast<double>(t - static_cast<double>(t)));
-        magnitude += std::fabs(static_cast<long double>(t));
-      }
-      const double sum = std::fabs(exact_sum_of(terms));
-      out.trend_largest = std::max(out.trend_largest, sum);
-      out.trend_ratio = std::max(out.trend_ratio, static_cast<double>(sum / magnitude));
-    }
+  if (f.trend == trend_kind::linear) {
+    const trend_orthogonality_measure t = measure_trend_orthogonality(pcoef.data(), m.s.data(), f.n, f.d);
+    out.trend_ratio = t.worst_ratio;
+    out.trend_largest = t.worst_absolute;
+  }
   const reference_output& ref = f.references.front();
   out.reference_miss = std::fabs(evaluate(data, ref.xin.data()) - ref.value) / ref.tolerance;
   const std::vector<double> far(f.d, 100.0);

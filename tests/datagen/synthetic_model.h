@@ -26,6 +26,13 @@ struct synthetic_recipe {
   double residual_weight = 256.0;  // small steps matter more with log output: 8 to 32 there
   unsigned long long seed = 7;
   int shapes_tried = 1;  // seeds of the sample-value shape, from SEED on
+  // False: the grid binds at STATED_POINTS evenly spread points only, a target elsewhere,
+  // and the exact conditions take as many values off the grid.
+  bool grid_everywhere = true;
+  int stated_points = 3;
+  double theta_scale = 1.0;  // of the scaled inputs' theta: smaller gives a worse-conditioned R
+  int cluster_size = 6;      // points per cluster centre
+  int moved_percent = 30;    // of a point's coordinates moved off its centre: fewer, a tighter cluster
 };
 
 struct synthetic_model {
@@ -40,10 +47,11 @@ surrogate_parameters synthetic_parameters(const synthetic_model& m, const std::v
 
 // What a test checks of stored weights, the model's values taken through EVALUATE.
 struct solution_checks {
-  double worst_value = 0.0;     // max |value - decimal| / stated tolerance, over the points
+  double worst_value = 0.0;     // max |value - decimal| / stated tolerance, where the grid binds
+  int on_grid = 0;              // values within the tolerance of their decimal
   int given_differ = 0;         // given weights not stored bit for bit
   double sum = 0.0;             // exact sum of the stored weights
-  double trend_ratio = 0.0;     // max over k of |sum_i pcoef s(i,k)| / sum_i |pcoef s(i,k)|
+  double trend_ratio = 0.0;     // max over k of |sum_i pcoef s(i,k)| / sum_i |pcoef s(i,k)| (exact)
   double trend_largest = 0.0;   // max over k of |sum_i pcoef s(i,k)|
   double reference_miss = 0.0;  // |value - stated| / tolerance of the inside reference
   bool far_is_trend = false;    // the far input gives the trend (through the output transform)

@@ -1,0 +1,38 @@
+// Statements about a model's weights pcoef that its facts may hold, one kind per type:
+// - orthogonality to the trend basis: for every input k, sum_i pcoef(i) s(i,k), formed
+//   exactly from the stored doubles, within FRACTION of sum_i |pcoef(i) s(i,k)| and, where
+//   stated, within ABSOLUTE in magnitude (the sum of the weights has its own statement);
+// - the decimal form: every free weight's shortest round-trip decimal has at most DIGITS
+//   significant digits.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "datagen/facts/model_statement.h"
+
+namespace quivane::datagen {
+
+struct model_facts;
+
+struct trend_orthogonality_measure {
+  double worst_ratio = 0.0;      // max over k of |sum| / sum of magnitudes
+  int worst_input = 0;           // 1-based
+  double worst_absolute = 0.0;   // max over k of |sum|
+};
+
+// PCOEF: N weights; S: N x d, column by column.
+trend_orthogonality_measure measure_trend_orthogonality(const double* pcoef, const double* s, int n, int d);
+
+// Significant digits of the shortest round-trip decimal of V.
+int significant_digits(double v);
+
+std::shared_ptr<const model_statement> orthogonal_to_trend(double fraction, double absolute, strength tag,
+                                                           std::string source);
+std::shared_ptr<const model_statement> weights_of_at_most_digits(int digits, strength tag, std::string source);
+
+// The digits that a decimal-form statement of FACTS asks of the weights; 0 where none does.
+int stated_weight_digits(const model_facts& facts);
+
+}  // namespace quivane::datagen

@@ -1,0 +1,102 @@
+// The statements about weights on a four-point fixture whose weights are exactly orthogonal
+// to the linear trend's basis, and on copies corrupted one way each.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "datagen/facts/model_facts.h"
+#include "datagen/properties/weight_statements.h"
+
+namespace quivane::datagen {
+namespace {
+
+struct fixture {
+  model_facts facts;
+  std::vector<double> s = {1, 2, 3, 4, /* input 2 */ 1, 1, 2, 2};
+  std::vector<double> pcoef = {0.5, -0.5, -0.5, 0.5};
+
+  fixture() {
+    facts.name.push_back('m');
+    facts.n = 4;
+    facts.d = 2;
+  }
+
+  property_result check(const model_statement& statement) const {
+    const surrogate_parameters data{4, 0, 1.9, s.data(), nullptr, 0.0, nullptr, 0.0, pcoef.data(), 0.0, nullptr};
+    const model_evaluator none;
+    return statement.check(model_view{facts, data, none});
+  }
+};
+
+struct corruption {
+  const char* name;
+  std::function<void(fixture&)> apply;
+  bool held;
+};
+
+TEST(TrendOrthogonality, HoldsToRoundingAndRejectsAnyRealMiss) {
+  const auto statement = orthogonal_to_trend(8e-16, 1e-13, strength::binding, "fixture");
+  const corruption cases[] = {
+      {"as made", [](fixture&) {}, true},
+      {"one weight moved by an ulp", [](fixture& f) { f.pcoef[0] = std::nextafter(0.5, 1.0); }, true},
+      {"one weight moved by 1e-13", [](fixture& f) { f.pcoef[0] += 1e-13; }, false},
+      {"one coordinate moved", [](fixture& f) { f.s[5] = 1.0 + 1e-9; }, false},
+      {"weights that sum to zero but follow input 1", [](fixture& f) { f.pcoef = {-0.75, -0.25, 0.25, 0.75}; }, false},
+  };
+  for (const corruption& c : cases) {
+    fixture f;
+    c.apply(f);
+    const property_result r = f.check(*statement);
+    EXPECT_EQ(r.held, c.held) << c.name << ": " << r.detail;
+    EXPECT_EQ(r.name, "m.pcoef.trend_orthogonality");
+  }
+}
+
+TEST(TrendOrthogonality, MeasuresTheExactSumOfTheProducts) {
+  // 0.1 * 3 is not 0.3 in doubles; the exact sum of the products must still be zero.
+  const std::vector<double> s = {3, 1};
+  const std::vector<double> pcoef = {0.1, -0.1 * 3};
+  const trend_orthogonality_measure m = measure_trend_orthogonality(pcoef.data(), s.data(), 2, 1);
+  const double exact = static_cast<double>(static_cast<long double>(0.1) * 3 - static_cast<long double>(0.1 * 3));
+  EXPECT_EQ(m.worst_absolute, std::fabs(exact));
+  EXPECT_EQ(m.worst_input, 1);
+}
+
+TEST(DecimalForm, CountsTheDigitsOfTheShortestDecimal) {
+  const struct {
+    double v;
+    int digits;
+  } cases[] = {{0.1, 1}, {-2.0, 1}, {100.0, 1}, {347.948168516859, 15}, {0.0125915313635246, 15},
+               {1.0 / 3.0, 16}, {std::nextafter(0.1, 1.0), 17}, {5e-324, 1}};
+  for (const auto& c : cases) EXPECT_EQ(significant_digits(c.v), c.digits) << c.v;
+}
+
+TEST(DecimalForm, RejectsAWeightOfMoreDigits) {
+  const auto statement = weights_of_at_most_digits(15, strength::target, "fixture");
+  const corruption cases[] = {
+      {"as made", [](fixture&) {}, true},
+      {"fifteen digits", [](fixture& f) { f.pcoef[1] = -0.123456789012345; }, true},
+      {"a third", [](fixture& f) { f.pcoef[2] = 1.0 / 3.0; }, false},
+      {"an ulp off a short decimal", [](fixture& f) { f.pcoef[3] = std::nextafter(0.5, 1.0); }, false},
+  };
+  for (const corruption& c : cases) {
+    fixture f;
+    c.apply(f);
+    const property_result r = f.check(*statement);
+    EXPECT_EQ(r.held, c.held) << c.name << ": " << r.detail;
+    EXPECT_EQ(r.tag, strength::target);
+  }
+}
+
+TEST(DecimalForm, IsWhatTheFactsStateForTheSolver) {
+  model_facts f;
+  EXPECT_EQ(stated_weight_digits(f), 0);
+  f.statements.push_back(orthogonal_to_trend(1e-15, 0.0, strength::binding, "fixture"));
+  f.statements.push_back(weights_of_at_most_digits(15, strength::target, "fixture"));
+  EXPECT_EQ(stated_weight_digits(f), 15);
+}
+
+}  // namespace
+}  // namespace quivane::datagen
