@@ -119,7 +119,10 @@ model_facts make_g1_facts() {
   f.given_pcoef = g1_given_pcoef();
   f.pcoef = g1_pcoef_properties();
   f.theta_stats = g1_theta_properties();
-  f.sample_values = sample_value_grid{5, 10, bind, true, {}};
+  f.sample_values = sample_value_grid{};
+  f.sample_values->decimals = 5;
+  f.sample_values->significant_digits = 10;
+  f.sample_values->tag = bind;
   f.references = g1_references();
   f.far_sums = {{0.0, {917.0, 0.5}, aim}};
   // "none needs more than 15 significant digits": the decimal form of the invented weights.

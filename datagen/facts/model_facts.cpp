@@ -1,6 +1,7 @@
 // The canonical text of a model's facts, for the hash in the banner of generated files.
 #include "datagen/facts/model_facts.h"
 
+#include <cmath>
 #include <type_traits>
 
 #include "datagen/emit.h"
@@ -42,10 +43,26 @@ std::string recipe_text(const generator_recipe& r) {
          shortest_decimal(r.response_amplitude) + " " + shortest_decimal(r.noise_amplitude) + " " +
          std::to_string(r.lattice_values) + " " + std::to_string(r.block_size) + " " +
          shortest_decimal(r.residual_weight) + " " +
-         shortest_decimal(r.tolerance_share) + "\n";
+         shortest_decimal(r.tolerance_share) +
+         (r.pulled_back > 0 ? " pulled back " + std::to_string(r.pulled_back) : "") + "\n";
 }
 
 }  // namespace
+
+double grid_tolerance(const sample_value_grid& g, long double decimal) {
+  if (g.relative > 0) return static_cast<double>(g.relative * std::fabs(decimal));
+  return static_cast<double>(0.5L * std::pow(10.0L, std::floor(std::log10(std::fabs(decimal))) - (g.significant_digits - 1)));
+}
+
+double grid_miss(const sample_value_grid& g, double v, long long& units) {
+  const long double scale = std::pow(10.0L, g.decimals);
+  const long double scaled = static_cast<long double>(v) * scale;
+  units = g.window == grid_window::above ? std::llround(std::floor(scaled)) : std::llround(scaled);
+  const long double decimal = static_cast<long double>(units) / scale;
+  const long double miss = static_cast<long double>(v) - decimal;
+  // Above the decimal the window is the tolerance itself; centred it reaches either side.
+  return static_cast<double>((g.window == grid_window::above ? miss : std::fabs(miss)) / grid_tolerance(g, decimal));
+}
 
 std::string facts_text(const model_facts& f) {
   std::string out = "model " + f.name + " set " + f.sample_set + " d " + std::to_string(f.d) + " n " +
@@ -59,7 +76,12 @@ std::string facts_text(const model_facts& f) {
   if (f.sample_values) {
     out += "sample values " + std::to_string(f.sample_values->decimals) + " places " +
            std::to_string(f.sample_values->significant_digits) + " digits " + tag_text(f.sample_values->tag) + "\n";
-    if (!f.sample_values->everywhere) out += list("sample values bind at", f.sample_values->binding_points);
+    const sample_value_grid& g = *f.sample_values;
+    if (!g.everywhere) out += list("sample values bind at", g.binding_points);
+    if (g.relative > 0) out += "sample values relative " + shortest_decimal(g.relative) + "\n";
+    if (g.window == grid_window::above) out += "sample values at or above their decimal\n";
+    for (const pinned_value& p : g.pinned)
+      out += "sample value pinned " + std::to_string(p.point) + " " + shortest_decimal(p.value) + "\n";
   }
   for (const reference_output& r : f.references)
     out += list("reference " + r.name + " " + std::to_string(static_cast<int>(r.kind)) + " " +

@@ -49,17 +49,35 @@ struct reference_output {
   strength tag = strength::binding;
 };
 
-// The model's value at each of its own sample points: within half a unit of the
-// SIGNIFICANT_DIGITS-th digit of a decimal with at most DECIMALS places. EVERYWHERE: at
-// every point with strength TAG; otherwise binding at BINDING_POINTS (1-based: rows given
-// in full, points whose value is stated) and a target at every other point.
+// The model's value at each of its own sample points near a decimal with at most DECIMALS
+// places: within half a unit of its SIGNIFICANT_DIGITS-th digit, or within RELATIVE of it
+// where that is stated; in a WINDOW centred on the decimal, or on one side of it (the value
+// at or above the decimal: the decimal is the value truncated). EVERYWHERE: at every point
+// with strength TAG; otherwise binding at BINDING_POINTS (1-based: rows given in full,
+// points whose value is stated) and a target at every other point. PINNED: points whose
+// value is stated, on the grid (a model's own limit at a named point); they bind.
+enum class grid_window { centred, above };
+
+struct pinned_value {
+  int point = 0;  // 1-based
+  double value = 0.0;
+};
+
 struct sample_value_grid {
   int decimals = 5;
   int significant_digits = 10;
   strength tag = strength::binding;
   bool everywhere = true;
   std::vector<int> binding_points;
+  double relative = 0.0;  // > 0: the tolerance is RELATIVE times the decimal's magnitude
+  grid_window window = grid_window::centred;
+  std::vector<pinned_value> pinned;
 };
+
+// The tolerance of the grid at DECIMAL, and the miss of value V from its decimal, as a
+// fraction of the tolerance (held at most 1); UNITS receives the decimal in grid units.
+double grid_tolerance(const sample_value_grid& grid, long double decimal);
+double grid_miss(const sample_value_grid& grid, double v, long long& units);
 
 // Smallest correlation exponent sum over the points at an input where every coordinate is
 // FILL (tells how far that input is from the data).
@@ -108,6 +126,7 @@ struct generator_recipe {
   int block_size = 20;              // of the BKZ reduction
   double residual_weight = 16.0;    // of a lattice residual unit against one grid step
   double tolerance_share = 0.05;    // of the stated sample-value tolerance the solver uses
+  int pulled_back = 0;              // values off the grid that the lattice brings back onto it
 };
 
 struct model_facts {

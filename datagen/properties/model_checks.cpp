@@ -235,16 +235,6 @@ void check_far_sums(const model_facts& f, const surrogate_parameters& d, propert
   }
 }
 
-// Within half a unit of the last stated significant digit of the nearest decimal of at
-// most DECIMALS places.
-double decimal_miss(const sample_value_grid& g, double v, long long& units) {
-  const long double scale = std::pow(10.0L, g.decimals);
-  units = std::llround(static_cast<long double>(v) * scale);
-  const long double decimal = static_cast<long double>(units) / scale;
-  const long double unit = 0.5L * std::pow(10.0L, std::floor(std::log10(std::fabs(decimal))) - (g.significant_digits - 1));
-  return static_cast<double>(std::fabs(static_cast<long double>(v) - decimal) / unit);
-}
-
 void check_sample_values(const model_facts& f, const surrogate_parameters& d, const model_evaluator& evaluate,
                          property_report& out) {
   if (!f.sample_values) return;
@@ -252,6 +242,14 @@ void check_sample_values(const model_facts& f, const surrogate_parameters& d, co
   const std::vector<double> y = sample_point_values(f, d, evaluate);
   std::vector<bool> binds(static_cast<std::size_t>(f.n), g.everywhere);
   for (int i : g.binding_points) binds[static_cast<std::size_t>(i - 1)] = true;
+  for (const pinned_value& p : g.pinned) {
+    // A stated value: the model gives it within the tolerance.
+    const double v = y[static_cast<std::size_t>(p.point - 1)];
+    const double stated_miss = std::fabs(v - p.value) / grid_tolerance(g, p.value);
+    out.push_back(check(f.name + ".sample_value(" + std::to_string(p.point) + ")", bind,
+                        (g.window == grid_window::centred || v >= p.value) && stated_miss <= 1.0,
+                        "gives " + dec(v) + " (stated " + dec(p.value) + ")"));
+  }
   // One result for the points where the grid binds (or where it is the stated strength
   // everywhere), one target for the rest.
   for (const bool part : {true, false}) {
@@ -261,7 +259,7 @@ void check_sample_values(const model_facts& f, const surrogate_parameters& d, co
       if (binds[static_cast<std::size_t>(i)] != part) continue;
       ++count;
       long long units = 0;
-      const double miss = decimal_miss(g, y[i], units);
+      const double miss = grid_miss(g, y[i], units);
       missed += !(miss <= 1.0);
       if (!(miss <= worst)) {
         worst = miss;

@@ -10,8 +10,8 @@
 namespace quivane::datagen {
 
 output_map::output_map(const model_facts& f)
-    : uselog_(f.uselog), offset_(f.offset), h_(std::pow(10.0, -f.sample_values->decimals)),
-      significant_digits_(f.sample_values->significant_digits) {}
+    : uselog_(f.uselog), offset_(f.offset), grid_(f.sample_values.value_or(sample_value_grid{})),
+      h_(std::pow(10.0, -grid_.decimals)) {}
 
 quad output_map::decimal(long long units) const {
   // n / 10^decimals in binary128, not the double nearest to it.
@@ -19,25 +19,31 @@ quad output_map::decimal(long long units) const {
   return static_cast<quad>(units) / scale;
 }
 
-double output_map::tolerance(double value) const {
-  const double e = std::floor(std::log10(std::fabs(value)));
-  return 0.5 * std::pow(10.0, e - (significant_digits_ - 1));
+double output_map::tolerance(double value) const { return grid_tolerance(grid_, value); }
+
+quad output_map::window_middle(long long units) const {
+  const quad d = decimal(units);
+  if (grid_.window == grid_window::centred) return d;
+  return d + tolerance(static_cast<double>(d)) / 2;
 }
 
 bool output_map::reachable(long long units) const {
-  return uselog_ == 0 || decimal(units) - static_cast<quad>(offset_) > 0;
+  return uselog_ == 0 || window_middle(units) - static_cast<quad>(offset_) > 0;
 }
 
 quad output_map::predictor(long long units) const {
-  if (uselog_ == 0) return decimal(units);
-  const quad above = decimal(units) - static_cast<quad>(offset_);
+  if (uselog_ == 0) return window_middle(units);
+  const quad above = window_middle(units) - static_cast<quad>(offset_);
   if (!(above > 0)) throw std::runtime_error("a grid value lies at or below the offset");
   return logq(above);
 }
 
 quad output_map::output(quad y) const { return uselog_ == 0 ? y : static_cast<quad>(offset_) + expq(y); }
 
-long long output_map::nearest_units(quad y) const { return std::llround(static_cast<double>(output(y) / h_)); }
+long long output_map::nearest_units(quad y) const {
+  const double scaled = static_cast<double>(output(y) / h_);
+  return std::llround(grid_.window == grid_window::above ? std::floor(scaled) : scaled);
+}
 
 quad output_map::slope(long long units) const {
   if (uselog_ == 0) return h_;
@@ -49,6 +55,12 @@ quad output_map::allowance(long long units, double share) const {
   const quad w = share / 2 * tolerance(value);
   if (uselog_ == 0) return w;
   return w / (decimal(units) - static_cast<quad>(offset_));
+}
+
+double output_map::window_miss(long long units, double v) const {
+  const double t = tolerance(static_cast<double>(decimal(units)));
+  const double half = grid_.window == grid_window::centred ? t : t / 2;
+  return static_cast<double>(quad_abs(static_cast<quad>(v) - window_middle(units))) / half;
 }
 
 std::vector<quad> output_map::predictors(const std::vector<long long>& units) const {

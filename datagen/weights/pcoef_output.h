@@ -18,12 +18,13 @@ class output_map {
   double step() const { return h_; }
   // The decimal of UNITS grid steps, exactly as far as binary128 holds it.
   quad decimal(long long units) const;
-  // Half a unit of the last stated significant digit of the output VALUE.
+  // The grid's tolerance at the output VALUE.
   double tolerance(double value) const;
   // Whether a grid value can be reached: with log output it must lie above the offset.
   bool reachable(long long units) const;
 
-  // The predictor whose output is the decimal of UNITS.
+  // The predictor whose output is the middle of the window of UNITS: the decimal itself, or
+  // half a tolerance above it for a one-sided window.
   quad predictor(long long units) const;
   // The output of predictor Y, and its nearest grid value.
   quad output(quad y) const;
@@ -35,11 +36,18 @@ class output_map {
 
   std::vector<quad> predictors(const std::vector<long long>& units) const;
 
+  const sample_value_grid& grid() const { return grid_; }
+  // |V - the middle of the window of UNITS|, of the window's half-width.
+  double window_miss(long long units, double v) const;
+
  private:
+  quad window_middle(long long units) const;
+
+
   int uselog_;
   double offset_;
+  sample_value_grid grid_;  // a default grid where the model states none
   double h_;
-  int significant_digits_;
 };
 
 }  // namespace quivane::datagen

@@ -45,7 +45,8 @@ std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std:
   y = sys.solver.multiply(p);
   for (int i = 0; i < sys.n; ++i) {
     y[i] += sys.trend[i];
-    misses += quad_abs(map.output(y[i])) < 1 || !map.reachable(map.nearest_units(y[i]));
+    if (sys.facts.sample_values)
+      misses += quad_abs(map.output(y[i])) < 1 || !map.reachable(map.nearest_units(y[i]));
   }
   return misses;
 }
@@ -69,7 +70,10 @@ std::vector<quad> allowances(const output_map& map, const std::vector<long long>
 
 // The values that take grid steps: for every condition in turn, its strongest remaining
 // lever, until the lattice is full.
-std::vector<int> lattice_values(const pcoef_system& sys, int count) {
+std::vector<int> lattice_values(const pcoef_system& sys, int count, const std::vector<int>& off_grid) {
+  // Values off the grid need no steps, and pinned values take none.
+  std::set<int> off(off_grid.begin(), off_grid.end());
+  for (const pinned_value& p : sys.facts.sample_values->pinned) off.insert(p.point - 1);
   std::vector<std::vector<int>> order(sys.a.size());
   for (std::size_t r = 0; r < sys.a.size(); ++r) {
     order[r].resize(sys.n);
@@ -79,10 +83,10 @@ std::vector<int> lattice_values(const pcoef_system& sys, int count) {
     });
   }
   std::set<int> chosen;
-  count = std::min(count, sys.n);
+  count = std::min(count, sys.n - static_cast<int>(off.size()));
   for (int depth = 0; static_cast<int>(chosen.size()) < count && depth < sys.n; ++depth)
     for (std::size_t r = 0; r < sys.a.size() && static_cast<int>(chosen.size()) < count; ++r)
-      chosen.insert(order[r][depth]);
+      if (!off.count(order[r][depth])) chosen.insert(order[r][depth]);
   return {chosen.begin(), chosen.end()};
 }
 
@@ -94,7 +98,7 @@ void lattice_fix(const pcoef_system& sys, const output_map& map, std::vector<lon
                  const std::vector<quad>& w, double share, pcoef_solution& out) {
   const std::vector<quad> l = cholesky_small(sys.gram(w), sys.q());
   const std::vector<quad> target = forward_solve(l, sys.residuals(sys.weights(map.predictors(units))));
-  const std::vector<int> values = lattice_values(sys, sys.facts.recipe.lattice_values);
+  const std::vector<int> values = lattice_values(sys, sys.facts.recipe.lattice_values, out.off_grid);
   lattice_problem pb;
   pb.q = sys.q();
   pb.m = static_cast<int>(values.size());
@@ -153,17 +157,52 @@ double correct(const pcoef_system& sys, const output_map& map, const std::vector
   return largest();
 }
 
+// Brings the values off the grid of the weakest pivots (the last in pivot order) back onto
+// it, as many as the recipe asks: the lattice meets the conditions they leave to it and the
+// correction the rest. Where the correction does not fit, the values stay off the grid.
+void pull_back(const pcoef_system& sys, const output_map& map, std::vector<long long>& units, std::vector<quad>& y,
+               pcoef_solution& out) {
+  const model_facts& f = sys.facts;
+  const int count = std::min(f.recipe.pulled_back, static_cast<int>(out.off_grid.size()));
+  if (count <= 0) return;
+  const std::vector<long long> units_before = units;
+  const std::vector<int> off_before = out.off_grid;
+  for (int j = 0; j < count; ++j) {
+    const int i = out.off_grid.back();
+    units[static_cast<std::size_t>(i)] = map.nearest_units(y[static_cast<std::size_t>(i)]);
+    out.off_grid.pop_back();
+  }
+  std::vector<quad> pulled;
+  double worst = HUGE_VAL;
+  try {
+    const std::vector<quad> w = allowances(map, units, out.off_grid, f.recipe.tolerance_share);
+    lattice_fix(sys, map, units, w, 1.0, out);
+    worst = correct(sys, map, units, w, pulled);
+  } catch (const std::runtime_error& e) {
+    out.log.push_back(std::string("pull-back: ") + e.what());
+  }
+  out.log.push_back("pull-back of " + std::to_string(count) + " values onto the grid: largest change " +
+                    std::to_string(worst) + " of the allowance" + (worst <= 1.0 ? "" : "; they stay off"));
+  if (worst <= 1.0) {
+    y = std::move(pulled);
+    return;
+  }
+  units = units_before;
+  out.off_grid = off_before;
+}
+
 // Steps 3 to 5: lattice and correction until the correction fits (at once with plain
 // output, where the lattice sees the exact effect of a step), then the weights in binary128.
 // With log output a step of m moves the predictor by m times the tangent less about
 // (m * tangent)^2 / 2: the lattice polishes its steps on the exact effects, and the
 // correction absorbs what is left; a further round starts from the exact predictors.
+// With values off the grid the exact conditions are theirs, and the lattice only pulls some
+// of them back.
 std::vector<quad> exact_weights(const pcoef_system& sys, const output_map& map, std::vector<long long>& units,
                                 std::vector<quad>& y, pcoef_solution& out) {
   const model_facts& f = sys.facts;
   for (int round = 1;; ++round) {
     const std::vector<quad> w = allowances(map, units, out.off_grid, f.recipe.tolerance_share);
-    // With values off the grid the exact conditions are theirs: no lattice step is needed.
     if (out.off_grid.empty()) lattice_fix(sys, map, units, w, 1.0, out);
     const double worst = correct(sys, map, units, w, y);
     out.log.push_back("continuous correction: largest change " + std::to_string(worst) + " of the allowance");
@@ -171,6 +210,7 @@ std::vector<quad> exact_weights(const pcoef_system& sys, const output_map& map, 
     if (round == lattice_rounds || !out.off_grid.empty())
       throw std::runtime_error("continuous correction exceeds the sample-value allowance");
   }
+  if (!out.off_grid.empty()) pull_back(sys, map, units, y, out);
   return sys.weights(y);
 }
 
@@ -216,18 +256,14 @@ void fix_exact_sum(const model_facts& f, std::vector<double>& p, pcoef_solution&
 // decimals; counts the values on their decimal.
 double largest_value_error(const model_facts& f, const output_map& map, const std::vector<double>& values,
                            pcoef_solution& out) {
-  const double h = map.step();
   std::vector<bool> off(static_cast<std::size_t>(f.n), false);
   for (int i : out.off_grid) off[static_cast<std::size_t>(i)] = true;
   double worst = 0.0;
   out.on_grid = 0;
   for (int i = 0; i < f.n; ++i) {
-    const long double nearest = std::round(static_cast<long double>(values[i]) / h);
-    const long double dec = (off[i] ? nearest : static_cast<long double>(out.grid_units[i])) / std::llround(1.0 / h);
-    const double err = static_cast<double>(std::fabs(static_cast<long double>(values[i]) - dec)) /
-                       map.tolerance(static_cast<double>(dec));
-    out.on_grid += err <= 1.0;
-    if (!off[i]) worst = std::max(worst, err);
+    long long units = 0;
+    out.on_grid += grid_miss(map.grid(), values[i], units) <= 1.0;
+    if (!off[i]) worst = std::max(worst, map.window_miss(out.grid_units[i], values[i]));
   }
   return worst;
 }
@@ -279,6 +315,7 @@ void choose_values_off_grid(const pcoef_system& sys, pcoef_solution& out) {
   if (g.everywhere) return;
   std::set<int> stated;
   for (int i : g.binding_points) stated.insert(i - 1);
+  for (const pinned_value& p : g.pinned) stated.insert(p.point - 1);
   const off_grid_choice c = choose_off_grid(sys.a, stated);
   out.off_grid = c.points;
   out.log.push_back("off the grid: " + std::to_string(c.points.size()) + " values for " +
@@ -289,7 +326,16 @@ void choose_values_off_grid(const pcoef_system& sys, pcoef_solution& out) {
 void solve_from_shape(const pcoef_system& sys, const output_map& map, const std::vector<quad>& shape,
                       const sample_values_of& evaluate, pcoef_solution& out) {
   const model_facts& f = sys.facts;
+  if (!f.sample_values) {
+    // No grid: the shape meets every exact condition already.
+    out.pcoef = stored_weights(f, sys.weights(shape));
+    fix_exact_sum(f, out.pcoef, out);
+    return;
+  }
   out.grid_units = to_grid(map, shape);
+  // A pinned value is a decimal of the grid.
+  for (const pinned_value& p : f.sample_values->pinned)
+    out.grid_units[static_cast<std::size_t>(p.point - 1)] = std::llround(p.value / map.step());
   choose_values_off_grid(sys, out);
   for (int attempt = 1;; ++attempt) {
     std::vector<quad> y;
@@ -308,7 +354,6 @@ void solve_from_shape(const pcoef_system& sys, const output_map& map, const std:
 }  // namespace
 
 pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, const sample_values_of& evaluate) {
-  if (!f.sample_values) throw std::runtime_error(f.name + ": no sample-value grid stated");
   const pcoef_system sys(f, s);
   const output_map map(f);
   check_levers(sys);

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <stdexcept>
 
 #include "datagen/weights/correlation.h"
 #include "datagen/weights/lattice_step.h"
@@ -255,12 +257,14 @@ double condition_estimate(const refined_solver& r) {
 
 // Full-size linear-trend models on a clustered, badly conditioned set: every exact condition
 // (given weights, the sum, orthogonality to the trend, the reference output) in the
-// continuous solve, the values off the grid as many as the conditions.
+// continuous solve, the values off the grid as many as the conditions, then 30 of them
+// pulled back onto the grid by the lattice. About a minute each in a release build.
 struct linear_full_case {
   const char* name;
   int n, d, uselog;
   int moved_percent;  // tight clusters: cond(R) near 1e8
   model_evaluator (*evaluator)();
+  int pulled_back = 0;
 };
 
 void expect_linear_full_size(const linear_full_case& c) {
@@ -272,6 +276,7 @@ void expect_linear_full_size(const linear_full_case& c) {
   recipe.trend = trend_kind::linear;
   recipe.grid_everywhere = false;
   recipe.moved_percent = c.moved_percent;
+  recipe.pulled_back = c.pulled_back;
   recipe.decimals = c.uselog ? 6 : 5;
   const synthetic_model m = make_synthetic_model(recipe);
   const model_evaluator evaluate = c.evaluator();
@@ -285,7 +290,7 @@ void expect_linear_full_size(const linear_full_case& c) {
               c.name, seconds, condition_estimate(correlation), got.on_grid, c.n, q, got.worst_value,
               got.trend_ratio, got.trend_largest);
   EXPECT_LE(got.worst_value, m.facts.recipe.tolerance_share);
-  EXPECT_GE(got.on_grid, c.n - q);
+  EXPECT_GE(got.on_grid, c.n - q + c.pulled_back);
   EXPECT_EQ(got.given_differ, 0);
   EXPECT_LE(got.reference_miss, 1.0);
   EXPECT_TRUE(got.far_is_trend);
@@ -297,13 +302,87 @@ void expect_linear_full_size(const linear_full_case& c) {
 }
 
 TEST(PcoefSolverFullSize, LinearTrend544x124Log) {
-  expect_linear_full_size({"544 x 124, log output", 544, 124, 1, 3, scheme_evaluator<124, 544>});
+  expect_linear_full_size({"544 x 124, log output", 544, 124, 1, 3, scheme_evaluator<124, 544>, 30});
 }
 TEST(PcoefSolverFullSize, LinearTrend514x124Plain) {
-  expect_linear_full_size({"514 x 124, plain output", 514, 124, 0, 3, scheme_evaluator<124, 514>});
+  expect_linear_full_size({"514 x 124, plain output", 514, 124, 0, 3, scheme_evaluator<124, 514>, 30});
 }
 TEST(PcoefSolverFullSize, LinearTrend218x44Plain) {
-  expect_linear_full_size({"218 x 44, plain output", 218, 44, 0, 7, scheme_evaluator<44, 218>});
+  expect_linear_full_size({"218 x 44, plain output", 218, 44, 0, 7, scheme_evaluator<44, 218>, 30});
+}
+
+}  // namespace
+}  // namespace quivane::datagen
+
+namespace quivane::datagen {
+namespace {
+
+// The grid variants that models state, on the small plain-output models of both trends:
+// every binding statement of each must hold through the checker of committed data.
+struct grid_variant {
+  const char* name;
+  std::function<void(synthetic_model&, const std::vector<double>& first_values)> apply;
+};
+
+void expect_grid_variants(trend_kind trend, int n, int d, const model_evaluator& evaluate) {
+  synthetic_recipe recipe;
+  recipe.trend = trend;
+  recipe.n = n;
+  recipe.d = d;
+  recipe.given = trend == trend_kind::linear ? 4 : 8;
+  recipe.theta_scale = 32.0;  // weights of fitted-looking size, as the real models have
+  recipe.grid_everywhere = trend == trend_kind::constant;
+  const synthetic_model plain = make_synthetic_model(recipe);
+  const std::vector<double> first =
+      sample_point_values(plain.facts, synthetic_parameters(plain, solve_synthetic(plain, evaluate).pcoef), evaluate);
+  const grid_variant variants[] = {
+      {"no grid", [](synthetic_model& m, const std::vector<double>&) { m.facts.sample_values.reset(); }},
+      {"eight significant digits", [](synthetic_model& m, const std::vector<double>&) {
+         m.facts.sample_values->significant_digits = 8;
+       }},
+      {"relative tolerance 1e-10", [](synthetic_model& m, const std::vector<double>&) {
+         m.facts.sample_values->relative = 1e-10;
+       }},
+      {"at or above the decimal", [](synthetic_model& m, const std::vector<double>&) {
+         m.facts.sample_values->window = grid_window::above;
+       }},
+      {"a value pinned at point 13", [](synthetic_model& m, const std::vector<double>& y) {
+         // Three grid steps from where the model would be: the pin must move it.
+         m.facts.sample_values->pinned.push_back({13, std::round(y[12] * 1e5) / 1e5 + 3e-5});
+       }},
+  };
+  for (const grid_variant& v : variants) {
+    SCOPED_TRACE(v.name);
+    synthetic_model m = plain;
+    v.apply(m, first);
+    pcoef_solution sol;
+    try {
+      sol = solve_synthetic(m, evaluate);
+    } catch (const std::runtime_error& e) {
+      ADD_FAILURE() << e.what();
+      continue;
+    }
+    const property_report report = check_model(m.facts, synthetic_parameters(m, sol.pcoef), evaluate);
+    int binding = 0;
+    for (const property_result& r : report)
+      if (r.tag == strength::binding) {
+        ++binding;
+        EXPECT_TRUE(r.held) << r.name << ": " << r.detail;
+      }
+    EXPECT_GT(binding, 0);
+    if (!m.facts.sample_values) continue;
+    const std::vector<double> y = sample_point_values(m.facts, synthetic_parameters(m, sol.pcoef), evaluate);
+    for (const pinned_value& p : m.facts.sample_values->pinned)
+      EXPECT_NEAR(y[p.point - 1], p.value, 1e-9);
+  }
+}
+
+TEST(PcoefSolverGrid, VariantsWithAConstantTrend) {
+  expect_grid_variants(trend_kind::constant, 60, 12, scheme_evaluator<12, 60>());
+}
+
+TEST(PcoefSolverGrid, VariantsWithALinearTrend) {
+  expect_grid_variants(trend_kind::linear, 80, 8, scheme_evaluator<8, 80>());
 }
 
 }  // namespace

@@ -122,8 +122,10 @@ synthetic_model make_synthetic_model(const synthetic_recipe& recipe) {
   f.sigmasqr = 0.25;
   f.theta = theta_of(recipe.d, recipe.theta_scale, rnd);
   f.beta = beta_of(recipe, rnd);
-  f.sample_values = sample_value_grid{recipe.decimals, recipe.significant_digits, strength::binding,
-                                      recipe.grid_everywhere, {}};
+  f.sample_values = sample_value_grid{};
+  f.sample_values->decimals = recipe.decimals;
+  f.sample_values->significant_digits = recipe.significant_digits;
+  f.sample_values->everywhere = recipe.grid_everywhere;
   if (!recipe.grid_everywhere)
     for (int j = 1; j <= recipe.stated_points; ++j) f.sample_values->binding_points.push_back(j * recipe.n / (recipe.stated_points + 1));
   if (recipe.trend == trend_kind::linear)
@@ -136,6 +138,7 @@ synthetic_model make_synthetic_model(const synthetic_recipe& recipe) {
   f.recipe.residual_weight = recipe.residual_weight;
   f.recipe.tolerance_share = recipe.tolerance_share;
   f.recipe.lattice_values = recipe.lattice_values;
+  f.recipe.pulled_back = recipe.pulled_back;
   f.pcoef.exact_sum = stated<approximate>{{0.0, 8e-14}, strength::binding};
   f.given_pcoef = given_from(f, m.s, recipe.given);
   f.references = {inside_reference(f, m.s)};

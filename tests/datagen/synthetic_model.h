@@ -23,6 +23,7 @@ struct synthetic_recipe {
   int significant_digits = 10;
   double tolerance_share = 0.4;
   int lattice_values = 120;
+  int pulled_back = 0;  // values off the grid the lattice brings back
   double residual_weight = 256.0;  // small steps matter more with log output: 8 to 32 there
   unsigned long long seed = 7;
   int shapes_tried = 1;  // seeds of the sample-value shape, from SEED on

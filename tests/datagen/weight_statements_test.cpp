@@ -100,3 +100,36 @@ TEST(DecimalForm, IsWhatTheFactsStateForTheSolver) {
 
 }  // namespace
 }  // namespace quivane::datagen
+
+namespace quivane::datagen {
+namespace {
+
+// The miss of a value from its decimal, of the tolerance, for each form of the grid.
+TEST(SampleValueGrid, MissOfEachWindowAndTolerance) {
+  sample_value_grid centred;  // 5 places, 10 digits: half a unit of 1e-9 at 1.23456
+  sample_value_grid above = centred;
+  above.window = grid_window::above;
+  sample_value_grid relative = centred;
+  relative.relative = 1e-10;
+  const struct {
+    const char* name;
+    const sample_value_grid& grid;
+    double v;
+    bool held;
+  } cases[] = {
+      {"centred, just above", centred, 1.2345600001, true},
+      {"centred, just below", centred, 1.2345599999, true},
+      {"centred, two tolerances off", centred, 1.234560001, false},
+      {"above, just above", above, 1.2345600001, true},
+      {"above, just below", above, 1.2345599999, false},
+      {"relative, half of it", relative, 1.23456 * (1 + 5e-11), true},
+      {"relative, twice it", relative, 1.23456 * (1 + 2e-10), false},
+  };
+  for (const auto& c : cases) {
+    long long units = 0;
+    EXPECT_EQ(grid_miss(c.grid, c.v, units) <= 1.0, c.held) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace quivane::datagen
