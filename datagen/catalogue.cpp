@@ -11,4 +11,19 @@ const std::vector<sample_set_entry>& catalogue() {
   return sets;
 }
 
+const std::vector<pool_set_entry>& pool_catalogue() {
+  static const std::vector<pool_set_entry> sets = {
+      {"g10", 544, 124, g10_sample_set_facts, sample_set_g10},
+  };
+  return sets;
+}
+
+set_tables committed_tables(const pool_set_entry& entry) {
+  set_tables t;
+  t.known["g1"] = {253, 91, sample_set_g1};
+  for (const pool_set_entry& e : pool_catalogue()) t.known[e.name] = {e.points, e.inputs, e.committed};
+  t.self = t.known.at(entry.name);
+  return t;
+}
+
 }  // namespace quivane::datagen

@@ -8,6 +8,7 @@
 
 #include "datagen/properties/model_checks.h"
 #include "datagen/facts/model_facts.h"
+#include "datagen/facts/pool_set_facts.h"
 #include "datagen/facts/sample_set_facts.h"
 #include "surrogate/surrogate_model.h"
 
@@ -27,5 +28,21 @@ struct sample_set_entry {
 };
 
 const std::vector<sample_set_entry>& catalogue();
+
+// The sets made from the pool of design points, in the order the generator makes them:
+// the 544-point table, then its selections. A set with no model yet is generated, checked
+// and reported all the same.
+struct pool_set_entry {
+  std::string name;                        // its arrays are sample_set_NAME and sample_set_NAME_levels
+  int points = 0;
+  int inputs = 0;
+  const set_fact_list& (*facts)();
+  const double* committed;
+};
+
+const std::vector<pool_set_entry>& pool_catalogue();
+
+// The committed tables of g1's set and of every pool set, by name, with SELF the entry's.
+set_tables committed_tables(const pool_set_entry& entry);
 
 }  // namespace quivane::datagen

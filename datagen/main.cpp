@@ -2,9 +2,11 @@
 // writes it as C++ source into <out-dir> (models/data/ in the repository), one file per
 // sample set and one per model. Deterministic: the same facts give the same bytes. It
 // checks everything it makes and writes nothing when a binding property fails.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "datagen/sets/sample_set_builder.h"
 #include "datagen/properties/sample_set_checks.h"
 #include "datagen/facts/sample_set_facts.h"
+#include "datagen/sets/pool_sets.h"
 
 namespace quivane::datagen {
 namespace {
@@ -71,15 +74,15 @@ int targets_held(const property_report& report, int& total) {
   return held;
 }
 
-std::string sample_set_source(const std::string& name, const sample_set_facts& f, const build_options& o,
+std::string sample_set_source(const std::string& name, int points, int inputs, const std::string& facts,
                               const std::vector<double>& s) {
   const std::string array = "sample_set_" + name;
-  return banner("Sample set of constraint model " + name + " and its group: " + std::to_string(f.points) +
-                    " points x " + std::to_string(f.inputs) + " inputs, column by column.",
-                facts_hash(sample_set_banner_text(f, o))) +
+  return banner("Sample set of constraint model " + name + " and its group: " + std::to_string(points) +
+                    " points x " + std::to_string(inputs) + " inputs, column by column.",
+                facts_hash(facts)) +
          "#include <cstdint>\n\n#include \"models/model_data.h\"\n\nnamespace quivane {\n\n" +
          double_array(array, s.data(), static_cast<int>(s.size())) + "\n" +
-         levels_source(array + "_levels", build_sample_levels(s.data(), f.points, f.inputs)) +
+         levels_source(array + "_levels", build_sample_levels(s.data(), points, inputs)) +
          "\n}  // namespace quivane\n";
 }
 
@@ -129,9 +132,34 @@ std::string make_model(const model_entry& model, const std::string& set_text, co
   return all_binding_hold(report) ? model_source(f, set_text, sol.pcoef) : std::string();
 }
 
+// The sets made from the pool, each checked against its facts with the sets made before
+// it; returns whether every binding property holds.
+bool make_pool_files(const point_table& g1, std::vector<std::pair<std::string, std::string>>& files) {
+  const pool_sets made = make_pool_sets(g1);
+  set_tables tables;
+  tables.known["g1"] = g1;
+  bool ok = true;
+  for (const made_set& set : made.sets) {
+    tables.self = {set.points, set.inputs, set.s.data()};
+    const auto entry = std::find_if(pool_catalogue().begin(), pool_catalogue().end(),
+                                    [&](const pool_set_entry& e) { return e.name == set.name; });
+    if (entry == pool_catalogue().end()) throw std::logic_error("pool set " + set.name + " is not catalogued");
+    const property_report report = check_set(entry->facts(), tables);
+    int total = 0;
+    const int held = targets_held(report, total);
+    std::printf("sample set %s: built in %.2f s; %d of %d targets hold\n", set.name.c_str(), set.seconds, held, total);
+    ok = all_binding_hold(report) && ok;
+    tables.known[set.name] = tables.self;
+    files.emplace_back("sample_set_" + set.name + ".cpp",
+                       sample_set_source(set.name, set.points, set.inputs, set.facts_text, set.s));
+  }
+  return ok;
+}
+
 // Builds every set and solves its models; writes only when everything binding holds.
 int run(const std::string& out_dir) {
   std::vector<std::pair<std::string, std::string>> files;
+  std::vector<double> g1_table;
   for (const sample_set_entry& set : catalogue()) {
     const auto t0 = std::chrono::steady_clock::now();
     const sample_set_facts& set_facts = set.facts();
@@ -141,7 +169,9 @@ int run(const std::string& out_dir) {
     std::printf("sample set %s: built in %.2f s\n", set.name.c_str(), seconds_since(t0));
     if (!all_binding_hold(check_sample_set(set_facts, s.data()))) return 1;
     const std::string set_text = sample_set_banner_text(set_facts, set_options);
-    files.emplace_back("sample_set_" + set.name + ".cpp", sample_set_source(set.name, set_facts, set_options, s));
+    files.emplace_back("sample_set_" + set.name + ".cpp",
+                       sample_set_source(set.name, set_facts.points, set_facts.inputs, set_text, s));
+    if (set.name == "g1") g1_table = s;
 
     for (const model_entry& model : set.models) {
       std::string source = make_model(model, set_text, s, level_table.view());
@@ -149,6 +179,7 @@ int run(const std::string& out_dir) {
       files.emplace_back(model.facts().name + "_data.cpp", std::move(source));
     }
   }
+  if (!make_pool_files({253, 91, g1_table.data()}, files)) return 1;
   for (const auto& [name, text] : files) write_file(out_dir + "/" + name, text);
   return 0;
 }

@@ -10,4 +10,8 @@ extern const double sample_set_g1[253 * 91];
 extern const sample_levels sample_set_g1_levels;
 extern const surrogate_parameters g1_parameters;
 
+// The 544 points of g10 to g18.
+extern const double sample_set_g10[544 * 124];
+extern const sample_levels sample_set_g10_levels;
+
 }  // namespace quivane

@@ -31,6 +31,16 @@ int report() {
     print(check_sample_set(set.facts(), set.committed), t);
     for (const model_entry& model : set.models) print(check_model(model.facts(), *model.committed, model.evaluator()), t);
   }
+  for (const pool_set_entry& set : pool_catalogue()) {
+    tally own;
+    print(check_set(set.facts(), committed_tables(set)), own);
+    std::printf("sample set %s: binding %d of %d hold; targets %d of %d hold\n", set.name.c_str(), own.binding_held,
+                own.binding, own.targets_held, own.targets);
+    t.binding += own.binding;
+    t.binding_held += own.binding_held;
+    t.targets += own.targets;
+    t.targets_held += own.targets_held;
+  }
   std::printf("\nbinding: %d of %d hold; targets: %d of %d hold\n", t.binding_held, t.binding, t.targets_held,
               t.targets);
   return t.binding_held == t.binding ? 0 : 1;

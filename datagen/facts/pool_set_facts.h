@@ -1,0 +1,16 @@
+// The facts of the sets built from the pool of design points: the 544 points of g10 to
+// g18 and its four ordered selections (g19, g20, g21 and g22 to g55), each a list of
+// typed properties with strength and source.
+#pragma once
+
+#include "datagen/properties/set_property.h"
+
+namespace quivane::datagen {
+
+const set_fact_list& g10_sample_set_facts();
+const set_fact_list& g19_sample_set_facts();
+const set_fact_list& g20_sample_set_facts();
+const set_fact_list& g21_sample_set_facts();
+const set_fact_list& g22_sample_set_facts();
+
+}  // namespace quivane::datagen

@@ -1,0 +1,122 @@
+// The kinds of property that the sample sets over the 124 design variables bring, each a
+// small type made by one of these functions. Points and inputs count from 1; distances are
+// Euclidean over unit coordinates (each column scaled by the bounds of its variable).
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "datagen/properties/set_property.h"
+
+namespace quivane::datagen {
+
+using property_ptr = std::unique_ptr<const set_property>;
+
+struct property_head {
+  std::string name;
+  strength tag = strength::binding;
+  std::string source;
+};
+
+struct window {
+  double low = 0.0, high = 0.0;
+};
+
+// ---- grids and values per cell (set_grid_properties.cpp) -------------------------------
+// Every value finite, within [low, high] and the double nearest to a whole thousandth.
+property_ptr thousandths_grid(property_head h, double low, double high);
+// In every column the smallest value is xlow(k) and the largest xupp(k), bit for bit.
+property_ptr column_span(property_head h);
+// Every coordinate a level of the 0.05 grid, except that point P holds exactly N off it.
+property_ptr coarse_grid(property_head h, std::vector<std::pair<int, int>> off_grid);
+// Every level of every column held at least MIN times, except the listed (input, milli)
+// levels, held exactly the stated number of times.
+struct level_count {
+  int input = 0, milli = 0, count = 0;
+};
+property_ptr levels_held(property_head h, int min, std::vector<level_count> exceptions);
+// Point P equals VALUES bit for bit.
+property_ptr given_point(property_head h, int point, std::vector<double> values);
+// Counts of values by their number of decimals (0, 1, 2, 3).
+property_ptr decimal_census(property_head h, std::vector<int> counts);
+property_ptr distinct_values(property_head h, int count);
+// Values equal to the lower and the upper bound of their column, over the table.
+property_ptr bound_totals(property_head h, int lower, int upper);
+
+// ---- distances (set_distance_properties.cpp) -------------------------------------------
+// No two points equal; the pair (A, B) differs in exactly PAIR coordinates and every other
+// pair in at least MIN.
+property_ptr differing_coordinates(property_head h, int a, int b, int pair, int min);
+// The nearest other point of each of POINTS lies within W.
+property_ptr nearest_window(property_head h, std::vector<int> points, window w);
+// Every point of A lies at least MIN from every point of B.
+property_ptr distance_floor(property_head h, std::vector<int> a, std::vector<int> b, double min);
+// Mean unit coordinate of POINTS within W.
+property_ptr mean_unit(property_head h, std::vector<int> points, window w);
+// A star: members differ from the centre only in INPUTS (empty: any), by multiples of 0.05
+// from -DOWN to +UP steps, in a number of coordinates within COUNT; each lies within AT of
+// the centre; every other point lies at least FAR from it; the centre comes after them.
+struct star_shape {
+  int centre = 0;
+  std::vector<int> members;
+  std::vector<int> inputs;
+  int down = 0, up = 0;
+  window count;
+  window at;
+  double far = 0.0;
+};
+property_ptr star(property_head h, star_shape shape);
+
+// ---- groups and relations of columns (set_group_properties.cpp) -------------------------
+// POINTS hold one common value in each of COMMON and do not all agree in any of VARYING.
+property_ptr common_values(property_head h, std::vector<int> points, std::vector<int> common,
+                           std::vector<int> varying);
+// HOLDERS hold every (input, value) of CELLS; no other point holds them all.
+struct input_value {
+  int input = 0;
+  double value = 0.0;
+};
+property_ptr exclusive_values(property_head h, std::vector<int> holders, std::vector<input_value> cells);
+// Among the inputs OVER, point A differs from point B exactly in the inputs listed.
+property_ptr differs_exactly(property_head h, int a, int b, std::vector<int> over, std::vector<int> inputs);
+// Each of POINTS holds one value within each group of inputs.
+property_ptr equal_inputs(property_head h, std::vector<int> points, std::vector<std::vector<int>> groups);
+// In INPUTS each point equals BASE times a factor of its own to within TOL (binding part);
+// the factors lie within SLACK of the stated ones.
+struct scaled_point {
+  int point = 0;
+  double factor = 0.0;
+};
+property_ptr scaled_inputs(property_head h, int base, std::vector<scaled_point> points, std::vector<int> inputs,
+                           double tol, double slack);
+// POINTS lie within WIDTH of the line through the first and the last, in this order along it.
+property_ptr on_a_line(property_head h, std::vector<int> points, double width);
+
+// ---- selections and shared points (set_selection_properties.cpp) -----------------------
+// Every point equals a point of PARENT in all coordinates, none twice; SIZE points, the
+// first HEAD and last TAIL being those parent points in this order; HOLDS all among them,
+// LACKS none; when LEFT_OUT is not empty, exactly those parent points are missing.
+struct selection_shape {
+  std::string parent;
+  std::vector<int> head, tail, holds, lacks, left_out;
+};
+property_ptr selection_of(property_head h, selection_shape shape);
+// Of SETS (selections of PARENT): none contains another, IN_ALL points are in all of them,
+// and together they use every parent point.
+property_ptr selections_cover(property_head h, std::string parent, std::vector<std::string> sets, int in_all);
+// Restricted to the map's inputs (entry j of INPUTS: column j of OTHER holds design
+// variable INPUTS[j]), COUNT points of set OTHER equal a point of this table among
+// CANDIDATES; AT_FIXED of them hold FIXED in the other columns (FIXED_COLUMNS).
+struct shared_shape {
+  std::string other;
+  std::vector<int> inputs;
+  std::vector<int> candidates;
+  int count = 0;
+  std::vector<int> fixed_columns;
+  std::vector<double> fixed;
+  int at_fixed = -1;
+};
+property_ptr shared_points(property_head h, shared_shape shape);
+
+}  // namespace quivane::datagen

@@ -1,0 +1,32 @@
+// The pool of design points and the 544-point table of g10 to g18 built from it: the
+// given rows and groups placed first (rows 1, 4 and 544, the ten off-grid points along
+// their line, the stars, the group of 40, the shared g1 points), the other cells drawn,
+// then a local search on a violation score that repairs the distances between points.
+// Deterministic for a fixed seed.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "datagen/properties/set_property.h"
+#include "datagen/sets/pool_g1_points.h"
+
+namespace quivane::datagen {
+
+struct pool_options {
+  std::uint64_t seed = 0x9001'0544'0124'0001ull;
+  long moves = 400'000;
+};
+
+struct pool_build {
+  std::vector<double> s;   // 544 x 124, column by column
+  g1_shares g1;            // g1's points shared with the table
+  std::vector<int> g1_slots;  // the table point of each shared part, in the order of g1.parts
+  std::vector<int> clustered_free;  // on-grid clustered points that copy no g1 point
+  double score_before = 0.0, score_after = 0.0;
+};
+
+// G1 is g1's committed table (253 x 91).
+pool_build build_g10_set(const point_table& g1, const pool_options& options);
+
+}  // namespace quivane::datagen

@@ -1,0 +1,26 @@
+// The local search of the pool builder: moves of free cells (swaps within a column among
+// spread points, new levels for the free cells of clustered points) accepted on a
+// violation score of the distance structure: the nearest-neighbour windows of spread and
+// clustered points, the floor between the two parts, the floor around the star centres,
+// the fewest differing coordinates, and the values only the group of 40 holds.
+#pragma once
+
+#include "datagen/facts/g10_set_structure.h"
+#include "datagen/sets/pool_cells.h"
+#include "datagen/sets/pool_construct.h"
+#include "datagen/sets/prng.h"
+
+namespace quivane::datagen {
+
+struct repair_result {
+  double before = 0.0, after = 0.0;
+  long moves = 0;
+};
+
+repair_result repair_pool(pool_cells& c, const g10_structure& g, const cluster_place& place, long moves,
+                          prng& random);
+
+// The score alone, for the builder's report and the tests.
+double pool_violation(const pool_cells& c, const g10_structure& g);
+
+}  // namespace quivane::datagen

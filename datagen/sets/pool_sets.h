@@ -1,0 +1,29 @@
+// The sets made from the pool, in the order they are made: the 544-point table first,
+// then its selections. Each comes with the text its banner's hash covers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "datagen/properties/set_property.h"
+#include "datagen/sets/pool_builder.h"
+
+namespace quivane::datagen {
+
+struct made_set {
+  std::string name;
+  int points = 0, inputs = 0;
+  std::vector<double> s;
+  std::string facts_text;
+  double seconds = 0.0;
+};
+
+struct pool_sets {
+  pool_build table;             // the 544 points and the pool's record of shared points
+  std::vector<made_set> sets;   // g10, then the selections
+};
+
+// G1 is g1's table as this run made it.
+pool_sets make_pool_sets(const point_table& g1);
+
+}  // namespace quivane::datagen

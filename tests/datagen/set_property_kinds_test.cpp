@@ -1,0 +1,129 @@
+// Each property kind of the sets over the 124 design variables can fail: one table of
+// corrupted copies of the committed 544-point table, each case breaking one statement,
+// and the property of the facts that states it must then report a miss.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "datagen/catalogue.h"
+#include "datagen/facts/design_ranges.h"
+#include "models/model_data.h"
+
+namespace quivane::datagen {
+namespace {
+
+constexpr int n = 544;
+constexpr int d = 124;
+
+struct table_copy {
+  std::vector<double> s{sample_set_g10, sample_set_g10 + n * d};
+  double& at(int i, int k) { return s[(i - 1) + (k - 1) * n]; }
+};
+
+const property_result* find(const property_report& report, const std::string& name) {
+  for (const property_result& r : report)
+    if (r.name == name) return &r;
+  return nullptr;
+}
+
+property_report check_copy(const table_copy& c) {
+  set_tables t = committed_tables(pool_catalogue().front());
+  t.self.s = c.s.data();
+  return check_set(pool_catalogue().front().facts(), t);
+}
+
+TEST(SetPropertyKinds, EveryKindCatchesItsCorruption) {
+  struct {
+    const char* fault;
+    void (*corrupt)(table_copy&);
+    const char* property;
+  } cases[] = {
+      {"a value off the thousandths", [](table_copy& c) { c.at(10, 5) += 0.0004; }, "g10.s.thousandths"},
+      {"a value above its column's bound", [](table_copy& c) { c.at(10, 3) = 2.25; }, "g10.s.column_span"},
+      {"an on-grid point with an off-grid value", [](table_copy& c) { c.at(5, 5) += 0.001; }, "g10.s.coarse_grid"},
+      {"a level no point holds",
+       [](table_copy& c) {
+         for (int i = 1; i <= n; ++i)
+           if (c.at(i, 122) == 1.55) c.at(i, 122) = 1.6;
+       },
+       "g10.s.every_level"},
+      {"a given value one unit in the last place off",
+       [](table_copy& c) { c.at(544, 60) = std::nextafter(c.at(544, 60), 9.0); }, "g10.s.row(544)"},
+      {"two points that differ in 10 coordinates",
+       [](table_copy& c) {
+         for (int k = 11; k <= d; ++k) c.at(101, k) = c.at(100, k);
+       },
+       "g10.s.differing"},
+      {"a spread point next to another",
+       [](table_copy& c) {
+         for (int k = 31; k <= d; ++k) c.at(101, k) = c.at(100, k);
+       },
+       "g10.s.nearest_spread"},
+      {"a clustered point far from every other",
+       [](table_copy& c) {
+         for (int k = 1; k <= 60; ++k) c.at(450, k) = design_ranges()[k - 1].upp;
+       },
+       "g10.s.nearest_clustered"},
+      {"a spread point moved into the cluster",
+       [](table_copy& c) {
+         for (int k = 1; k <= 100; ++k) c.at(100, k) = c.at(450, k);
+       },
+       "g10.s.spread_to_clustered"},
+      {"an off-grid point moved to the upper bounds",
+       [](table_copy& c) {
+         for (int k = 1; k <= d; ++k) c.at(21, k) = design_ranges()[k - 1].upp;
+       },
+       "g10.s.mean_off_grid"},
+      {"a star member 0.4 from the centre in one input", [](table_copy& c) { c.at(317, 50) = c.at(406, 50) + 0.4; },
+       "g10.s.star(406)"},
+      {"a member of the group of 40 leaves a common value", [](table_copy& c) { c.at(540, 1) += 0.05; },
+       "g10.s.group40_common"},
+      {"another point holds the 12 values of the group",
+       [](table_copy& c) {
+         for (int k : {10, 67, 113, 116, 117, 118, 119, 120, 121, 122, 123, 124}) c.at(450, k) = c.at(544, k);
+       },
+       "g10.s.special_values"},
+      {"a point of the closest pair leaves the group's values", [](table_copy& c) { c.at(411, 116) += 0.05; },
+       "g10.s.pair_off_group"},
+      {"an off-grid point with unequal inputs in a group", [](table_copy& c) { c.at(9, 18) += 0.001; },
+       "g10.s.off_grid_equal"},
+      {"an off-grid point off its scale", [](table_copy& c) { c.at(53, 12) += 0.01; }, "g10.s.off_grid_scaled"},
+      {"an off-grid point off the line",
+       [](table_copy& c) {
+         for (int k = 1; k <= 40; ++k) c.at(37, k) = c.at(37, k) < 1.5 ? c.at(37, k) + 0.3 : c.at(37, k) - 0.3;
+       },
+       "g10.s.off_grid_line"},
+      {"a column of whole numbers changes the census",
+       [](table_copy& c) {
+         for (int i = 1; i <= n; ++i) c.at(i, 5) = 1.0;
+       },
+       "g10.s.decimal_census"},
+      {"one more distinct value", [](table_copy& c) { c.at(100, 5) = 1.001; }, "g10.s.distinct_values"},
+      {"a lower bound moved up", [](table_copy& c) { c.at(2, 1) = 0.75; }, "g10.s.bound_totals"},
+      {"a shared g1 point moved in a design input", [](table_copy& c) { c.at(316, 1) = 0.85; }, "g10.s.shared_g1"},
+  };
+  for (const auto& c : cases) {
+    table_copy copy;
+    c.corrupt(copy);
+    const property_report report = check_copy(copy);
+    const property_result* r = find(report, c.property);
+    ASSERT_NE(r, nullptr) << c.property;
+    EXPECT_FALSE(r->held) << c.fault << ": " << r->detail;
+  }
+}
+
+// The committed table meets the same properties that the corrupted copies break.
+TEST(SetPropertyKinds, TheCommittedTableMeetsTheBindingOnes) {
+  const property_report report = check_copy(table_copy{});
+  for (const char* name : {"g10.s.thousandths", "g10.s.coarse_grid", "g10.s.star(406)", "g10.s.shared_g1",
+                           "g10.s.nearest_clustered", "g10.s.off_grid_scaled"}) {
+    const property_result* r = find(report, name);
+    ASSERT_NE(r, nullptr) << name;
+    EXPECT_TRUE(r->held) << name << ": " << r->detail;
+  }
+}
+
+}  // namespace
+}  // namespace quivane::datagen
