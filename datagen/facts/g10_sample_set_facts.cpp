@@ -33,7 +33,10 @@ void add_cells(set_fact_list& f, const g10_structure& g) {
   std::vector<std::pair<int, int>> off;
   for (const auto& p : g.off_grid) off.emplace_back(p.point, p.off);
   f.push_back(coarse_grid(head("coarse_grid", bind), off));
-  f.push_back(levels_held(head("every_level", bind), 1, {}));
+  std::vector<level_count> scarce;
+  for (const scarce_level& l : g.scarce)
+    if (l.input == 117 || l.input == 116) scarce.push_back({l.input, l.milli, l.count});
+  f.push_back(levels_held(head("every_level", bind, "Parts 11.102, 22.102"), 1, scarce));
   f.push_back(levels_held(head("level_counts", aim), 4, {{117, 3500, 1}, {17, 1650, 3}, {107, 1850, 3}, {116, 2300, 3}}));
   f.push_back(given_point(head("row(1)", bind), 1, row_values(g.row1)));
   f.push_back(given_point(head("row(4)", bind), 4, row_values(g.row4)));
@@ -71,7 +74,10 @@ void add_groups(set_fact_list& f, const g10_structure& g) {
   for (const auto& [k, v] : g.special) special.push_back({k, v});
   f.push_back(exclusive_values(head("special_values", bind), joined(group, {g.pair_a, g.pair_b}), special));
   f.push_back(differs_exactly(head("pair_off_group", bind), g.pair_a, g.points, common, g.pair_off_common));
-  f.push_back(common_values(head("pair_common", bind), {g.pair_a, g.pair_b}, without(range(1, g.inputs), g.ssss_inputs), {}));
+  f.push_back(common_values(head("pair_common", bind), {g.pair_a, g.pair_b}, common, {}));
+  f.push_back(common_values(head("family43_common", bind, "Parts 11.102, 20.102"),
+                            joined(group, {g.pair_a, g.pair_b, g.family_extra}), without(common, g.family_off_common),
+                            {}));
   const auto off = off_grid_points(g);
   f.push_back(equal_inputs(head("off_grid_equal", bind), off, g.off_grid_equal));
   std::vector<scaled_point> scaled;

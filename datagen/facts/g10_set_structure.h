@@ -33,6 +33,14 @@ struct g10_given_cells {
   bool down = false;  // the values run down column FIRST from point POINT on
 };
 
+// A level of an input that few points hold: exactly COUNT in the table, and no drawn
+// clustered point (the holders are given cells, shared g1 points and spread points).
+struct scarce_level {
+  int input = 0;
+  int milli = 0;
+  int count = 0;
+};
+
 struct g10_structure {
   int points = 544;
   int inputs = 124;
@@ -48,8 +56,11 @@ struct g10_structure {
   std::vector<std::pair<int, double>> special;        // the 12 values of the group of 40
   int pair_a = 411, pair_b = 478, pair_differ = 12;   // the closest pair by coordinates
   std::vector<int> pair_off_common;                   // inputs outside ssss2opt where they leave the group
+  int family_extra = 453;                             // with the 40 and the pair: the family of 43
+  std::vector<int> family_off_common;                 // inputs outside ssss2opt where it leaves the group
   std::vector<g10_given_cells> given;                 // rows and runs of cells stated elsewhere
   std::vector<std::pair<int, int>> g1_pins;           // (table point, g1 point) copies named by their rows
+  std::vector<scarce_level> scarce;
 };
 
 const g10_structure& g10_set_structure();

@@ -46,13 +46,16 @@ property_ptr nearest_window(property_head h, std::vector<int> points, window w) 
   const std::string text = "nearest " + num(w.low) + " " + num(w.high) + " of " + ints(points);
   return make_property(std::move(h), text, [=](const set_tables& t) {
     double miss = 0.0, lo = 1e9, hi = 0.0;
+    int worst = 0;
     for (int i : points) {
       const double d = nearest(t.self, i);
+      if (outside(d, w) > 0.0 && (worst == 0 || outside(d, w) > outside(nearest(t.self, worst), w))) worst = i;
       miss += outside(d, w);
       lo = std::min(lo, d);
       hi = std::max(hi, d);
     }
-    return measured{miss, "nearest other point " + num(lo) + " to " + num(hi)};
+    return measured{miss, "nearest other point " + num(lo) + " to " + num(hi) +
+                              (worst ? " (worst point " + std::to_string(worst) + ")" : std::string())};
   });
 }
 

@@ -48,12 +48,24 @@ pool_build build_g10_set(const point_table& g1, const pool_options& options) {
   const g10_structure& g = g10_set_structure();
   prng random(options.seed);
   pool_build out;
-  out.g1 = choose_g1_shares(g1, 162, 155, g.g1_pins);
   pool_cells c(g.points, g.inputs);
   place_given_rows(c, g);
+  // A scarce level keeps one holder for the spread points; given cells hold their own.
+  std::vector<level_budget> budgets;
+  std::vector<int> held(g.scarce.size(), 0);
+  for (std::size_t e = 0; e < g.scarce.size(); ++e) {
+    for (int i = 1; i <= c.n; ++i) held[e] += c.is_locked(i, g.scarce[e].input) && c.at(i, g.scarce[e].input) == g.scarce[e].milli;
+    budgets.push_back({g.scarce[e].input, g.scarce[e].milli, g.scarce[e].count - std::max(held[e], 1)});
+  }
+  out.g1 = choose_g1_shares(g1, 162, 155, g.g1_pins, budgets);
+  for (std::size_t e = 0; e < g.scarce.size(); ++e)
+    for (const g1_design_part& p : out.g1.parts)
+      for (std::size_t j = 0; j < out.g1.design_inputs.size(); ++j)
+        held[e] += out.g1.design_inputs[j] == g.scarce[e].input && p.milli[j] == g.scarce[e].milli && p.slot == 0;
   place_off_grid(c, g, random);
-  place_spread(c, g, random);
-  const cluster_place place = place_of_cluster(out.g1, random);
+  place_spread(c, g, held, random);
+  cluster_place place = place_of_cluster(out.g1, random);
+  place.avoid = g.scarce;
   place_stars(c, g, place, random);
   place_pair(c, g, place, random);
   std::vector<int> slots, stated;

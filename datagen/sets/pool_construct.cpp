@@ -40,10 +40,13 @@ void pool_cells::set(int i, int k, int m, bool lock) {
   l = lock;
 }
 
-int draw_near(int k, double centre, double spread, prng& random) {
+int draw_near(int k, double centre, double spread, prng& random, const std::vector<scarce_level>& avoid) {
   const int levels = levels_of(k);
   const double u = std::clamp(centre + spread * normal(random), 0.0, 1.0);
-  return level_milli(k, static_cast<int>(std::lround(u * (levels - 1))));
+  int j = static_cast<int>(std::lround(u * (levels - 1)));
+  for (const scarce_level& a : avoid)
+    if (a.input == k && a.milli == level_milli(k, j)) j += j > 0 ? -1 : 1;
+  return level_milli(k, j);
 }
 
 void place_given_rows(pool_cells& c, const g10_structure& g) {
@@ -171,7 +174,7 @@ void place_off_grid(pool_cells& c, const g10_structure& g, prng& random) {
 
 // ---- spread points -------------------------------------------------------------------------
 
-void place_spread(pool_cells& c, const g10_structure& g, prng& random) {
+void place_spread(pool_cells& c, const g10_structure& g, const std::vector<int>& held_elsewhere, prng& random) {
   std::vector<int> spread;
   for (int i = 2; i < g.first_late; ++i)
     if (!contains(g.clustered_early, i)) spread.push_back(i);
@@ -182,12 +185,21 @@ void place_spread(pool_cells& c, const g10_structure& g, prng& random) {
     const int levels = levels_of(k);
     // Bound levels hold about three quarters of an inner level's count.
     const double inner = n / (levels - 2 + 2 * 0.765);
+    auto scarce_count = [&](int m) {
+      for (std::size_t e = 0; e < g.scarce.size(); ++e)
+        if (g.scarce[e].input == k && g.scarce[e].milli == m) return g.scarce[e].count - held_elsewhere[e];
+      return -1;
+    };
     std::vector<int> pool;
     for (int j = 0; j < levels; ++j) {
-      const double want = (j == 0 || j == levels - 1) ? 0.765 * inner : inner;
+      const int scarce = scarce_count(level_milli(k, j));
+      const double want = scarce >= 0 ? scarce : (j == 0 || j == levels - 1) ? 0.765 * inner : inner;
       pool.insert(pool.end(), static_cast<std::size_t>(want), level_milli(k, j));
     }
-    while (static_cast<int>(pool.size()) < n) pool.push_back(level_milli(k, 1 + random.below(levels - 2)));
+    while (static_cast<int>(pool.size()) < n) {
+      const int m = level_milli(k, 1 + random.below(levels - 2));
+      if (scarce_count(m) < 0) pool.push_back(m);
+    }
     std::vector<int> open;
     for (int i : joined(spread, {1})) {
       if (!c.is_locked(i, k)) {
@@ -229,7 +241,7 @@ namespace {
 void draw_point(pool_cells& c, int i, const cluster_place& place, double spread, prng& random,
                 const std::vector<int>& only) {
   for (int k = 1; k <= c.d; ++k)
-    if (only.empty() || contains(only, k)) c.draw(i, k, draw_near(k, place.centre[k - 1], spread, random));
+    if (only.empty() || contains(only, k)) c.draw(i, k, draw_near(k, place.centre[k - 1], spread, random, place.avoid));
 }
 
 bool any_locked(const pool_cells& c, int i) {
@@ -329,6 +341,17 @@ void place_pair(pool_cells& c, const g10_structure& g, const cluster_place& plac
   lock_point(c, a);
   lock_point(c, b);
   c.role[a - 1] = c.role[b - 1] = pool_role::pair;
+  // The third point of the family beside the group of 40: the group's values in the inputs
+  // outside ssss2opt but seven, where it holds levels of its own.
+  const int f = g.family_extra;
+  for (int k = 1; k <= c.d; ++k) c.set(f, k, c.at(c.n, k), false);
+  draw_point(c, f, place, 0.3, random, g.ssss_inputs);
+  for (int k : g.family_off_common)
+    while (c.at(f, k) == c.at(c.n, k)) c.at(f, k) = level_milli(k, random.below(levels_of(k)));
+  for (const scarce_level& s : g.scarce)
+    if (c.at(f, s.input) == s.milli) c.at(f, s.input) = level_milli(s.input, 0);
+  lock_point(c, f);
+  c.role[f - 1] = pool_role::pair;
 }
 
 std::vector<int> place_g1_copies(pool_cells& c, const g1_shares& g1, const std::vector<int>& slots,
@@ -397,7 +420,7 @@ void place_free_clustered(pool_cells& c, const std::vector<int>& slots, const st
     if (any_locked(c, i)) continue;
     std::vector<int> lonely;
     for (int a : placed)
-      if (nearest(a) > 2.75) lonely.push_back(a);
+      if (nearest(a) > 2.7) lonely.push_back(a);
     if (lonely.empty()) break;
     // A lonely point whose cells are all stated gets a close variant of its own.
     const auto fixed = std::find_if(lonely.begin(), lonely.end(), [&](int a) {
@@ -417,21 +440,34 @@ void place_free_clustered(pool_cells& c, const std::vector<int>& slots, const st
       placed.push_back(i);
       continue;
     }
-    // The lonely point with the most lonely neighbours within 5.0, and up to five of them.
+    // The lonely point with the most lonely neighbours within 5.2, and up to five of them;
+    // a point beyond 3.0 with none takes the midpoint towards its nearest point first.
     std::vector<int> group;
+    int blend = 0;  // how many of the group take the hub's other inputs
     for (int a : lonely) {
       std::vector<int> near = {a};
       for (int b : lonely)
-        if (b != a && near.size() < 6 && gap_over(c, a, b, design_inputs) < 5.0) near.push_back(b);
-      if (near.size() > group.size()) group = near;
+        if (b != a && near.size() < 6 && gap_over(c, a, b, design_inputs) < 5.2) near.push_back(b);
+      if (near.size() == 1 && nearest(a) > 3.0) {
+        int b = -1;
+        for (int x : placed)
+          if (x != a && (b < 0 || gap_over(c, a, x, design_inputs) < gap_over(c, a, b, design_inputs))) b = x;
+        group = {a, b};
+        blend = 1;
+        break;
+      }
+      if (near.size() > group.size()) group = near, blend = static_cast<int>(near.size());
     }
     for (int k : design_inputs) {
       int sum = 0;
       for (int a : group) sum += (c.at(a, k) - design_ranges()[k - 1].low_milli) / 50;
-      c.draw(i, k, design_ranges()[k - 1].low_milli + 50 * static_cast<int>(std::lround(sum / static_cast<double>(group.size()))));
+      int j = static_cast<int>(std::lround(sum / static_cast<double>(group.size())));
+      for (const scarce_level& a : place.avoid)
+        if (a.input == k && a.milli == level_milli(k, j)) j += j > 0 ? -1 : 1;
+      c.draw(i, k, level_milli(k, j));
     }
     for (int k : others)
-      for (int a : group) c.draw(a, k, c.at(i, k));
+      for (int j = 0; j < blend; ++j) c.draw(group[j], k, c.at(i, k));
     placed.push_back(i);
   }
 }

@@ -55,27 +55,39 @@ std::vector<g1_design_part> parts_of(const point_table& g1, const g1_shares& s) 
   return parts;
 }
 
+double part_gap(const g1_design_part& a, const g1_design_part& b, const std::vector<int>& inputs) {
+  double sum = 0.0;
+  for (std::size_t j = 0; j < inputs.size(); ++j) {
+    const design_range& r = design_ranges()[inputs[j] - 1];
+    const double u = (a.milli[j] - b.milli[j]) / static_cast<double>(r.upp_milli - r.low_milli);
+    sum += u * u;
+  }
+  return std::sqrt(sum);
+}
+
 void measure_nearest(std::vector<g1_design_part>& parts, const std::vector<int>& inputs) {
   for (auto& a : parts) {
     a.nearest = 1e9;
-    for (const auto& b : parts) {
-      if (&a == &b) continue;
-      double sum = 0.0;
-      for (std::size_t j = 0; j < inputs.size(); ++j) {
-        const double u = (a.milli[j] - b.milli[j]) / static_cast<double>(design_ranges()[inputs[j] - 1].upp_milli -
-                                                                         design_ranges()[inputs[j] - 1].low_milli);
-        sum += u * u;
-      }
-      a.nearest = std::min(a.nearest, std::sqrt(sum));
-    }
+    for (const auto& b : parts)
+      if (&a != &b) a.nearest = std::min(a.nearest, part_gap(a, b, inputs));
   }
 }
 
 }  // namespace
 
 g1_shares choose_g1_shares(const point_table& g1, int count, int at_fixed,
-                           const std::vector<std::pair<int, int>>& pins) {
+                           const std::vector<std::pair<int, int>>& pins, std::vector<level_budget> budgets) {
   g1_shares s = g1_map();
+  // Whether part P fits the budgets of scarce levels; takes its share of them when it does.
+  auto fits = [&](const g1_design_part& p) {
+    for (const level_budget& b : budgets)
+      for (std::size_t j = 0; j < s.design_inputs.size(); ++j)
+        if (s.design_inputs[j] == b.input && p.milli[j] == b.milli && b.count <= 0) return false;
+    for (level_budget& b : budgets)
+      for (std::size_t j = 0; j < s.design_inputs.size(); ++j)
+        if (s.design_inputs[j] == b.input && p.milli[j] == b.milli) --b.count;
+    return true;
+  };
   std::vector<g1_design_part> parts = parts_of(g1, s);
   measure_nearest(parts, s.design_inputs);
   std::stable_sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.nearest < b.nearest; });
@@ -84,32 +96,33 @@ g1_shares choose_g1_shares(const point_table& g1, int count, int at_fixed,
     for (const auto& [slot, point] : pins)
       if (p.g1_points == std::vector<int>{point}) {
         p.slot = slot;
+        if (!fits(p)) throw std::runtime_error("a pinned g1 point holds a scarce level");
         --(p.at_fixed ? want_fixed : want_other);
         s.parts.push_back(p);
       }
-  // Parts shared by several g1 points first, then single points, each while it fits.
+  // Parts shared by several g1 points first, then single points, each while it fits; parts
+  // farther than LONELY from every other part would need a neighbour of their own.
+  const double lonely = 3.0;
   for (int pass = 0; pass < 2; ++pass)
     for (const auto& p : parts) {
       const int size = static_cast<int>(p.g1_points.size());
-      if ((size > 1) != (pass == 0) || p.slot != 0) continue;
-      if (p.at_fixed > want_fixed || size - p.at_fixed > want_other) continue;
+      if ((size > 1) != (pass == 0) || p.slot != 0 || p.nearest > lonely) continue;
+      if (p.at_fixed > want_fixed || size - p.at_fixed > want_other || !fits(p)) continue;
       want_fixed -= p.at_fixed;
       want_other -= size - p.at_fixed;
       s.parts.push_back(p);
     }
   // Points at the fixed values that no part inside the bounds offers are made up by others.
-  if (want_fixed > 0) {
-    want_other += want_fixed;
-    want_fixed = 0;
-    for (int pass = 0; pass < 2; ++pass)
-      for (const auto& p : parts) {
-        const int size = static_cast<int>(p.g1_points.size());
-        const bool taken = std::any_of(s.parts.begin(), s.parts.end(), [&](const auto& q) { return q.g1_points == p.g1_points; });
-        if ((size > 1) != (pass == 0) || taken || p.at_fixed > 0 || size > want_other) continue;
-        want_other -= size;
-        s.parts.push_back(p);
-      }
-  }
+  want_other += want_fixed;
+  want_fixed = 0;
+  for (int pass = 0; pass < 2 && want_other > 0; ++pass)
+    for (const auto& p : parts) {
+      const int size = static_cast<int>(p.g1_points.size());
+      const bool taken = std::any_of(s.parts.begin(), s.parts.end(), [&](const auto& q) { return q.g1_points == p.g1_points; });
+      if ((size > 1) != (pass == 0) || taken || p.at_fixed > 0 || size > want_other || !fits(p)) continue;
+      want_other -= size;
+      s.parts.push_back(p);
+    }
   if (want_fixed != 0 || want_other != 0)
     throw std::runtime_error("g1's set has too few single in-bounds points to share " + std::to_string(count) +
                              ": short of " + std::to_string(want_fixed) + " at the fixed values and " +

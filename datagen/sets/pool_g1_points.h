@@ -33,8 +33,12 @@ g1_shares g1_map();
 // hold COUNT g1 points, as many as AT_FIXED of them at the fixed values (fewer where too
 // few such points lie inside the bounds), preferring parts close to others; throws
 // std::runtime_error when the committed g1 set has too few points inside the bounds.
-// PINS name (table point, g1 point) pairs that must be among them.
+// PINS name (table point, g1 point) pairs that must be among them. A level of BUDGETS
+// (design variable, thousandths, count) is held by at most that many chosen points.
+struct level_budget {
+  int input = 0, milli = 0, count = 0;
+};
 g1_shares choose_g1_shares(const point_table& g1, int count, int at_fixed,
-                           const std::vector<std::pair<int, int>>& pins);
+                           const std::vector<std::pair<int, int>>& pins, std::vector<level_budget> budgets);
 
 }  // namespace quivane::datagen

@@ -222,7 +222,9 @@ repair_result repair_pool(pool_cells& c, const g10_structure& g, const cluster_p
       mj_new = mi_old;
     } else {
       mi_new = f.toward >= 0 && random.below(4) != 0 ? c.at(f.toward + 1, k)
-                                                     : draw_near(k, place.centre[k - 1], place.spread, random);
+                                                     : draw_near(k, place.centre[k - 1], place.spread, random, place.avoid);
+      if (std::any_of(place.avoid.begin(), place.avoid.end(), [&](const scarce_level& a) { return a.input == k && a.milli == mi_new; }))
+        continue;
       if (mi_new == mi_old) continue;
     }
     const int mj_old = j >= 0 ? c.at(j + 1, k) : 0;
