@@ -89,6 +89,20 @@ property_ptr levels_held(property_head h, int min, std::vector<level_count> exce
   });
 }
 
+property_ptr stated_cells(property_head h, std::vector<cell_value> cells) {
+  std::string text = "cells";
+  for (const auto& c : cells) text += ' ' + ints({c.point, c.input}) + ':' + num(c.value);
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    int bad = 0;
+    std::string first;
+    for (const auto& c : cells) {
+      if (c.point <= t.self.points && t.self.at(c.point, c.input) == c.value) continue;
+      if (bad++ == 0) first = " first s(" + ints({c.point, c.input}) + ")";
+    }
+    return measured{static_cast<double>(bad), std::to_string(bad) + " stated cells differ" + first};
+  });
+}
+
 property_ptr given_point(property_head h, int point, std::vector<double> values) {
   std::string text = "point " + std::to_string(point);
   for (double v : values) {
