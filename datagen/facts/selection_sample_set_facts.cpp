@@ -41,8 +41,18 @@ set_fact_list facts_of(const selection_structure& s) {
   }
   for (const auto& [other, count] : s.shares)
     f.push_back(selection_overlap(head("shared_with_" + other, strength::binding), "g10", other, count));
-  if (s.name == "g22")
+  if (s.name == "g22") {
     f.push_back(selections_cover(head("cover", strength::binding), "g10", {"g19", "g20", "g21", "self"}, 321));
+    // The census and the sums of thousandths that the 514-point Parts state: the rows given
+    // in full bind; the whole-table figures are targets the search does not reach yet.
+    f.push_back(thousandths_sum(head("sum(1)", strength::binding), 1, 0, 196350));
+    f.push_back(thousandths_sum(head("sum(4)", strength::binding), 4, 0, 169114));
+    f.push_back(thousandths_sum(head("sum(514)", strength::binding), 514, 0, 160700));
+    f.push_back(thousandths_sum(head("sum_column(1)", strength::target), 0, 1, 600358));
+    f.push_back(thousandths_sum(head("sum_column(124)", strength::target), 0, 124, 1034971));
+    f.push_back(thousandths_sum(head("sum_table", strength::target), 0, 0, 92034854));
+    f.push_back(decimal_census(head("decimal_census", strength::target), {3802, 30975, 28049, 910}));
+  }
   return f;
 }
 

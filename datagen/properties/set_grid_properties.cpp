@@ -146,6 +146,22 @@ property_ptr decimal_census(property_head h, std::vector<int> counts) {
   });
 }
 
+property_ptr thousandths_sum(property_head h, int point, int input, long long sum) {
+  const std::string text = "thousandths sum " + ints({point, input}) + " " + std::to_string(sum);
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    long long got = 0;
+    for (int k = 1; k <= t.self.inputs; ++k)
+      for (int i = 1; i <= t.self.points; ++i) {
+        if ((point != 0 && i != point) || (input != 0 && k != input)) continue;
+        int m = 0;
+        if (!whole_milli(t.self.at(i, k), m)) return measured{1e9, "a value off the thousandths"};
+        got += m;
+      }
+    return measured{static_cast<double>(got > sum ? got - sum : sum - got),
+                    "sum of thousandths " + std::to_string(got) + " (want " + std::to_string(sum) + ")"};
+  });
+}
+
 property_ptr distinct_values(property_head h, int count) {
   return make_property(std::move(h), "distinct " + std::to_string(count), [=](const set_tables& t) {
     std::set<double> values(t.self.s, t.self.s + static_cast<long>(t.self.points) * t.self.inputs);

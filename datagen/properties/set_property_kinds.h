@@ -47,6 +47,9 @@ property_ptr given_point(property_head h, int point, std::vector<double> values)
 // Counts of values by their number of decimals (0, 1, 2, 3).
 property_ptr decimal_census(property_head h, std::vector<int> counts);
 property_ptr distinct_values(property_head h, int count);
+// The sum of the values as whole thousandths over the table (POINT and INPUT 0), one
+// point's row (INPUT 0) or one column (POINT 0).
+property_ptr thousandths_sum(property_head h, int point, int input, long long sum);
 // Values equal to the lower and the upper bound of their column, over the table.
 property_ptr bound_totals(property_head h, int lower, int upper);
 
