@@ -14,6 +14,10 @@ const std::vector<sample_set_entry>& catalogue() {
 const std::vector<pool_set_entry>& pool_catalogue() {
   static const std::vector<pool_set_entry> sets = {
       {"g10", 544, 124, g10_sample_set_facts, sample_set_g10},
+      {"g19", 411, 124, g19_sample_set_facts, sample_set_g19},
+      {"g20", 479, 124, g20_sample_set_facts, sample_set_g20},
+      {"g21", 445, 124, g21_sample_set_facts, sample_set_g21},
+      {"g22", 514, 124, g22_sample_set_facts, sample_set_g22},
   };
   return sets;
 }

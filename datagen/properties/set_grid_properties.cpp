@@ -89,6 +89,20 @@ property_ptr levels_held(property_head h, int min, std::vector<level_count> exce
   });
 }
 
+property_ptr stated_cells(property_head h, std::vector<cell_value> cells) {
+  std::string text = "cells";
+  for (const auto& c : cells) text += ' ' + ints({c.point, c.input}) + ':' + num(c.value);
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    int bad = 0;
+    std::string first;
+    for (const auto& c : cells) {
+      if (c.point <= t.self.points && t.self.at(c.point, c.input) == c.value) continue;
+      if (bad++ == 0) first = " first s(" + ints({c.point, c.input}) + ")";
+    }
+    return measured{static_cast<double>(bad), std::to_string(bad) + " stated cells differ" + first};
+  });
+}
+
 property_ptr given_point(property_head h, int point, std::vector<double> values) {
   std::string text = "point " + std::to_string(point);
   for (double v : values) {
@@ -129,6 +143,22 @@ property_ptr decimal_census(property_head h, std::vector<int> counts) {
       detail += std::to_string(d) + " decimals " + ratio(got[d], counts[d]) + " ";
     }
     return measured{miss, detail};
+  });
+}
+
+property_ptr thousandths_sum(property_head h, int point, int input, long long sum) {
+  const std::string text = "thousandths sum " + ints({point, input}) + " " + std::to_string(sum);
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    long long got = 0;
+    for (int k = 1; k <= t.self.inputs; ++k)
+      for (int i = 1; i <= t.self.points; ++i) {
+        if ((point != 0 && i != point) || (input != 0 && k != input)) continue;
+        int m = 0;
+        if (!whole_milli(t.self.at(i, k), m)) return measured{1e9, "a value off the thousandths"};
+        got += m;
+      }
+    return measured{static_cast<double>(got > sum ? got - sum : sum - got),
+                    "sum of thousandths " + std::to_string(got) + " (want " + std::to_string(sum) + ")"};
   });
 }
 

@@ -36,11 +36,20 @@ struct level_count {
   int input = 0, milli = 0, count = 0;
 };
 property_ptr levels_held(property_head h, int min, std::vector<level_count> exceptions);
+// Each (point, input) holds its value bit for bit.
+struct cell_value {
+  int point = 0, input = 0;
+  double value = 0.0;
+};
+property_ptr stated_cells(property_head h, std::vector<cell_value> cells);
 // Point P equals VALUES bit for bit.
 property_ptr given_point(property_head h, int point, std::vector<double> values);
 // Counts of values by their number of decimals (0, 1, 2, 3).
 property_ptr decimal_census(property_head h, std::vector<int> counts);
 property_ptr distinct_values(property_head h, int count);
+// The sum of the values as whole thousandths over the table (POINT and INPUT 0), one
+// point's row (INPUT 0) or one column (POINT 0).
+property_ptr thousandths_sum(property_head h, int point, int input, long long sum);
 // Values equal to the lower and the upper bound of their column, over the table.
 property_ptr bound_totals(property_head h, int lower, int upper);
 
@@ -94,13 +103,16 @@ property_ptr scaled_inputs(property_head h, int base, std::vector<scaled_point> 
 property_ptr on_a_line(property_head h, std::vector<int> points, double width);
 
 // ---- selections and shared points (set_selection_properties.cpp) -----------------------
-// Every point equals a point of PARENT in all coordinates, none twice; SIZE points, the
-// first HEAD and last TAIL being those parent points in this order; HOLDS all among them,
-// LACKS none; when LEFT_OUT is not empty, exactly those parent points are missing.
+// Every point equals a point of PARENT in all coordinates, none twice; the PLACED parent
+// points stand at their positions; HOLDS all among them, LACKS none; when LEFT_OUT is not
+// empty, exactly those parent points are missing.
 struct selection_shape {
   std::string parent;
-  std::vector<int> head, tail, holds, lacks, left_out;
+  std::vector<std::pair<int, int>> placed;  // (position, parent point)
+  std::vector<int> holds, lacks, left_out;
 };
+// The selection shares COUNT points with selection OTHER.
+property_ptr selection_overlap(property_head h, std::string parent, std::string other, int count);
 property_ptr selection_of(property_head h, selection_shape shape);
 // Of SETS (selections of PARENT): none contains another, IN_ALL points are in all of them,
 // and together they use every parent point.

@@ -25,8 +25,9 @@ std::vector<int> parent_points(const point_table& self, const point_table& paren
 }  // namespace
 
 property_ptr selection_of(property_head h, selection_shape s) {
-  const std::string text = "selection of " + s.parent + " head " + ints(s.head) + " tail " + ints(s.tail) + " holds " +
-                           ints(s.holds) + " lacks " + ints(s.lacks) + " left out " + ints(s.left_out);
+  std::string text = "selection of " + s.parent + " placed";
+  for (const auto& [pos, p] : s.placed) text += ' ' + std::to_string(pos) + ':' + std::to_string(p);
+  text += " holds " + ints(s.holds) + " lacks " + ints(s.lacks) + " left out " + ints(s.left_out);
   return make_property(std::move(h), text, [=](const set_tables& t) {
     const std::vector<int> from = parent_points(t.self, t.other(s.parent));
     const int n = t.self.points;
@@ -36,8 +37,7 @@ property_ptr selection_of(property_head h, selection_shape s) {
       strays += from[i] == 0;
       if (from[i] != 0 && !used.insert(from[i]).second) ++repeats;
     }
-    for (std::size_t j = 0; j < s.head.size(); ++j) order += from[j + 1] != s.head[j];
-    for (std::size_t j = 0; j < s.tail.size(); ++j) order += from[n - s.tail.size() + 1 + j] != s.tail[j];
+    for (const auto& [pos, p] : s.placed) order += pos > n || from[pos] != p;
     for (int p : s.holds) membership += !used.count(p);
     for (int p : s.lacks) membership += used.count(p) != 0;
     if (!s.left_out.empty())
@@ -47,6 +47,18 @@ property_ptr selection_of(property_head h, selection_shape s) {
                     std::to_string(strays) + " points not in " + s.parent + ", " + std::to_string(repeats) + " repeated, " +
                         std::to_string(order) + " out of the stated order, " + std::to_string(membership) +
                         " against the stated membership"};
+  });
+}
+
+property_ptr selection_overlap(property_head h, std::string parent, std::string other, int count) {
+  const std::string text = "overlap with " + other + " in " + parent + " " + std::to_string(count);
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    const point_table& p = t.other(parent);
+    const std::vector<int> mine = parent_points(t.self, p), theirs = parent_points(t.other(other), p);
+    const std::set<int> a(mine.begin() + 1, mine.end());
+    long common = 0;
+    for (auto it = theirs.begin() + 1; it != theirs.end(); ++it) common += *it != 0 && a.count(*it) != 0;
+    return measured{gap(common, count), "points in common with " + other + " " + ratio(common, count)};
   });
 }
 

@@ -230,7 +230,7 @@ cluster_place place_of_cluster(const g1_shares& g1, prng& random) {
     }
     // Lower bound in about a fifth of the columns, mostly the lower part of the range.
     const double r = random.unit();
-    place.centre[k - 1] = r < 0.18 ? -0.1 : r < 0.5 ? 0.25 * random.unit() : r < 0.9 ? 0.25 + 0.5 * random.unit()
+    place.centre[k - 1] = r < 0.3 ? -0.15 : r < 0.55 ? 0.25 * random.unit() : r < 0.9 ? 0.25 + 0.5 * random.unit()
                                                                                      : 0.75 + 0.25 * random.unit();
   }
   return place;

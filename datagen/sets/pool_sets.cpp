@@ -4,12 +4,20 @@
 #include <cstdio>
 
 #include "datagen/facts/pool_set_facts.h"
+#include "datagen/sets/pool_selections.h"
 
 namespace quivane::datagen {
 namespace {
 
 double seconds_since(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+const set_fact_list* facts_of_selection(const std::string& name) {
+  if (name == "g19") return &g19_sample_set_facts();
+  if (name == "g20") return &g20_sample_set_facts();
+  if (name == "g21") return &g21_sample_set_facts();
+  return &g22_sample_set_facts();
 }
 
 }  // namespace
@@ -25,6 +33,17 @@ pool_sets make_pool_sets(const point_table& g1) {
                       facts_text(g10_sample_set_facts()) + "pool " + std::to_string(options.seed) + " " +
                           std::to_string(options.moves) + "\n",
                       seconds_since(t0)});
+  const std::uint64_t selection_seed = 0x5e1e'c710'0411'0001ull;
+  const point_table table{544, 124, out.table.s.data()};
+  for (const selection_order& o : make_selections(table, selection_seed)) {
+    const auto t1 = std::chrono::steady_clock::now();
+    std::string order_text = "order";
+    for (int p : o.points) order_text += ' ' + std::to_string(p);
+    out.sets.push_back({o.name, static_cast<int>(o.points.size()), 124, selection_table(table, o.points),
+                        facts_text(*facts_of_selection(o.name)) + "selection " + std::to_string(selection_seed) + "\n" +
+                            order_text + "\n",
+                        seconds_since(t1)});
+  }
   return out;
 }
 

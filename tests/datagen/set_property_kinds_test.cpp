@@ -3,6 +3,7 @@
 // and the property of the facts that states it must then report a miss.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -108,6 +109,50 @@ TEST(SetPropertyKinds, EveryKindCatchesItsCorruption) {
     table_copy copy;
     c.corrupt(copy);
     const property_report report = check_copy(copy);
+    const property_result* r = find(report, c.property);
+    ASSERT_NE(r, nullptr) << c.property;
+    EXPECT_FALSE(r->held) << c.fault << ": " << r->detail;
+  }
+}
+
+// A copy of a committed selection that one case corrupts, checked with its own facts.
+struct selection_case {
+  const char* fault;
+  const char* set;
+  void (*corrupt)(std::vector<double>& s, int points);
+  const char* property;
+};
+
+void move_row(std::vector<double>& s, int points, int from, int to) {
+  for (int k = 0; k < d; ++k) s[(to - 1) + k * points] = s[(from - 1) + k * points];
+}
+
+TEST(SetPropertyKinds, SelectionKindsCatchTheirCorruption) {
+  const selection_case cases[] = {
+      {"a point not in the table", "g20", [](std::vector<double>& s, int) { s[100] += 0.001; },
+       "g20.s.selection"},
+      {"a point twice, so one left out too many", "g20", [](std::vector<double>& s, int p) { move_row(s, p, 100, 101); },
+       "g20.s.selection"},
+      {"the stated last point replaced by the first", "g20", [](std::vector<double>& s, int p) { move_row(s, p, 1, p); },
+       "g20.s.selection"},
+      {"a stated value at its position changed", "g19", [](std::vector<double>& s, int) { s[386] = 1.2; },
+       "g19.s.stated_cells"},
+      {"table point 535, in all four, dropped from g22", "g22",
+       [](std::vector<double>& s, int p) { move_row(s, p, 504, 505); }, "g22.s.cover"},
+      {"the level g21 lacks held", "g21", [](std::vector<double>& s, int p) { s[100 + 116 * p] = 3.5; },
+       "g21.s.levels"},
+      {"points in common with g19 changed", "g21", [](std::vector<double>& s, int p) { move_row(s, p, 300, 301); },
+       "g21.s.shared_with_g19"},
+  };
+  for (const selection_case& c : cases) {
+    const auto entry = std::find_if(pool_catalogue().begin(), pool_catalogue().end(),
+                                    [&](const pool_set_entry& e) { return e.name == c.set; });
+    ASSERT_NE(entry, pool_catalogue().end()) << c.set;
+    std::vector<double> s(entry->committed, entry->committed + entry->points * d);
+    c.corrupt(s, entry->points);
+    set_tables t = committed_tables(*entry);
+    t.self.s = s.data();
+    const property_report report = check_set(entry->facts(), t);
     const property_result* r = find(report, c.property);
     ASSERT_NE(r, nullptr) << c.property;
     EXPECT_FALSE(r->held) << c.fault << ": " << r->detail;

@@ -1,0 +1,93 @@
+#include "datagen/facts/selection_structure.h"
+
+#include "datagen/facts/g10_set_structure.h"
+
+namespace quivane::datagen {
+
+std::vector<std::pair<int, int>> run_at(int at, int first, int last) {
+  std::vector<std::pair<int, int>> out;
+  for (int p = first; p <= last; ++p) out.emplace_back(at + (p - first), p);
+  return out;
+}
+
+namespace {
+
+std::vector<std::pair<int, int>> plus(std::vector<std::pair<int, int>> a, const std::vector<std::pair<int, int>>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+std::vector<int> group_of_40() {
+  std::vector<int> out;
+  for (const g10_star& s : g10_set_structure().stars)
+    if (s.ssss_only) out = joined(joined(out, s.members), {s.centre});
+  return out;
+}
+
+selection_structure g19() {
+  selection_structure s;
+  s.name = "g19";
+  s.size = 411;
+  s.source = "Parts 11.102, 20.102";
+  s.placed = plus({{1, 16}, {2, 312}, {3, 4}, {9, 13}, {10, 9}, {13, 11}, {16, 17}, {19, 24}, {24, 21}, {35, 37},
+                   {48, 53}, {180, 207}, {265, 411}, {348, 478}},
+                  run_at(402, 535, 544));
+  s.keeps = joined(group_of_40(), {411, 453, 478});
+  s.family = s.keeps;
+  s.family_positions = joined({187, 243, 257, 265, 280, 286, 295, 299, 307, 313, 319, 323, 328, 333, 339, 343, 348, 352,
+                               356, 359, 363, 367, 371, 375, 378, 382, 386, 388, 391, 393, 396, 399},
+                              range(401, 411));
+  s.values = {{387, 1, 1.15}};
+  for (int p = 388; p <= 411; ++p) s.values.push_back({p, 1, 0.7});
+  s.lacks_levels = {{3, 1500}, {30, 1000}, {116, 2300}, {117, 3500}};
+  return s;
+}
+
+selection_structure g20() {
+  selection_structure s;
+  s.name = "g20";
+  s.size = 479;
+  s.source = "Parts 11.102, 21.101";
+  s.placed = plus(plus(run_at(1, 1, 37), run_at(405, 470, 486)), plus(run_at(425, 490, 544), {{50, 53}, {200, 207}}));
+  s.keeps = group_of_40();
+  s.may_leave = joined(range(38, 469), {487, 488, 489});
+  return s;
+}
+
+selection_structure g21() {
+  selection_structure s;
+  s.name = "g21";
+  s.size = 445;
+  s.source = "Part 22.102";
+  s.placed = plus({{1, 1}, {2, 2}, {4, 4}, {8, 9}, {11, 11}, {14, 13}, {17, 17}, {21, 21}, {25, 24}, {36, 37},
+                   {51, 53}, {193, 207}, {228, 316}},
+                  run_at(430, 529, 544));
+  s.keeps = range(309, 544);
+  s.may_leave = range(3, 308);
+  s.values = {{3, 1, 2.0}, {5, 1, 1.5}, {6, 1, 2.1}, {7, 1, 1.05}, {9, 1, 1.2}, {10, 1, 0.8}};
+  s.lacks_levels = {{117, 3500}};
+  s.shares = {{"g19", 357}, {"g20", 397}};
+  return s;
+}
+
+selection_structure g22() {
+  selection_structure s;
+  s.name = "g22";
+  s.size = 514;
+  s.source = "Parts 11.102, 26.102, 27.104";
+  s.placed = plus(plus(run_at(1, 1, 12), {{13, 17}, {17, 21}, {21, 24}, {27, 37}, {48, 53}, {204, 207}}),
+                  run_at(505, 535, 544));
+  s.left_out = {13,  218, 292, 317, 321, 323, 327, 329, 332, 333, 335, 338, 341, 344, 347,
+                349, 355, 356, 358, 360, 363, 366, 369, 371, 374, 376, 381, 406, 422, 529};
+  s.shares = {{"g21", 415}};
+  return s;
+}
+
+}  // namespace
+
+const std::vector<selection_structure>& selection_structures() {
+  static const std::vector<selection_structure> all = {g19(), g20(), g21(), g22()};
+  return all;
+}
+
+}  // namespace quivane::datagen
