@@ -107,7 +107,10 @@ pcoef_solution solve(const model_facts& f, const model_evaluator& evaluate, cons
   const sample_values_of values = [&](const std::vector<double>& pcoef) {
     return sample_point_values(f, parameters_of(f, s.data(), pcoef.data(), &levels), evaluate);
   };
-  pcoef_solution sol = solve_pcoef(f, s, values);
+  const output_at at = [&](const std::vector<double>& pcoef, const double* xin) {
+    return evaluate(parameters_of(f, s.data(), pcoef.data(), &levels), xin);
+  };
+  pcoef_solution sol = solve_pcoef(f, s, values, at);
   for (const std::string& line : sol.log) std::printf("  %s\n", line.c_str());
   return sol;
 }

@@ -37,14 +37,14 @@ struct approximate {
 };
 
 // The model at a given input: either exactly the trend (far inputs), NaN (non-finite
-// inputs), or a value within a tolerance.
-enum class output_kind { trend_exactly, nan, value };
+// inputs), a value within a tolerance, or a double stated bit for bit (with this libm).
+enum class output_kind { trend_exactly, nan, value, exact };
 
 struct reference_output {
   std::string name;
   std::vector<double> xin;   // d values
   output_kind kind = output_kind::value;
-  double value = 0.0;        // for output_kind::value
+  double value = 0.0;        // for output_kind::value and output_kind::exact
   double tolerance = 0.0;    // absolute, for output_kind::value
   strength tag = strength::binding;
 };

@@ -216,6 +216,7 @@ void check_references(const model_facts& f, const surrogate_parameters& d, const
       case output_kind::trend_exactly: held = held && same_bits(got, d.beta[0]); break;
       case output_kind::nan: held = held && std::isnan(got); break;
       case output_kind::value: held = held && std::fabs(got - r.value) <= r.tolerance; break;
+      case output_kind::exact: held = held && same_bits(got, r.value); break;
     }
     out.push_back(check(f.name + ".output." + r.name, r.tag, held, "gives " + dec(got)));
   }

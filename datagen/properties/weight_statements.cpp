@@ -1,6 +1,8 @@
 #include "datagen/properties/weight_statements.h"
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <string>
 
@@ -101,7 +103,38 @@ class weight_digits final : public model_statement {
   int digits_;
 };
 
+class index_order_sum final : public model_statement {
+ public:
+  index_order_sum(double value, strength tag, std::string source) : model_statement(tag, std::move(source)), value_(value) {}
+
+  double value() const { return value_; }
+  std::string name() const override { return "pcoef.index_order_sum"; }
+  std::string text() const override {
+    return "weights sum in index order to " + shortest_decimal(value_) + " " + tag_text(tag()) + "\n";
+  }
+  property_result check(const model_view& v) const override {
+    double s = +0.0;
+    for (int i = 0; i < v.facts.n; ++i) s = s + v.data.pcoef[i];
+    return quivane::datagen::check(v.facts.name + "." + name(), tag(),
+                                   std::bit_cast<std::uint64_t>(s) == std::bit_cast<std::uint64_t>(value_),
+                                   "sums to " + shortest_decimal(s) + " (stated " + shortest_decimal(value_) + ")");
+  }
+
+ private:
+  double value_;
+};
+
 }  // namespace
+
+std::shared_ptr<const model_statement> index_order_sum_is(double value, strength tag, std::string source) {
+  return std::make_shared<index_order_sum>(value, tag, std::move(source));
+}
+
+std::optional<double> stated_index_order_sum(const model_facts& facts) {
+  for (const auto& statement : facts.statements)
+    if (const auto* sum = dynamic_cast<const index_order_sum*>(statement.get())) return sum->value();
+  return std::nullopt;
+}
 
 std::shared_ptr<const model_statement> orthogonal_to_trend(double fraction, double absolute, strength tag,
                                                            std::string source) {

@@ -3,10 +3,12 @@
 //   exactly from the stored doubles, within FRACTION of sum_i |pcoef(i) s(i,k)| and, where
 //   stated, within ABSOLUTE in magnitude (the sum of the weights has its own statement);
 // - the decimal form: every free weight's shortest round-trip decimal has at most DIGITS
-//   significant digits.
+//   significant digits;
+// - the sum of the weights in index order, in doubles, a stated double bit for bit.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,13 @@ std::shared_ptr<const model_statement> orthogonal_to_trend(double fraction, doub
                                                            std::string source);
 std::shared_ptr<const model_statement> weights_of_at_most_digits(int digits, strength tag, std::string source);
 
+// The sum of the weights in index order (s = +0.0, then s = s + pcoef(i)) equal to VALUE
+// bit for bit.
+std::shared_ptr<const model_statement> index_order_sum_is(double value, strength tag, std::string source);
+
 // The digits that a decimal-form statement of FACTS asks of the weights; 0 where none does.
 int stated_weight_digits(const model_facts& facts);
+// The index-order sum that FACTS state, if any.
+std::optional<double> stated_index_order_sum(const model_facts& facts);
 
 }  // namespace quivane::datagen

@@ -5,6 +5,7 @@
 #include <quadmath.h>
 
 #include "datagen/weights/correlation.h"
+#include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
 
@@ -34,6 +35,8 @@ std::vector<pcoef_condition> pcoef_conditions(const model_facts& f, const std::v
   }
   if (f.pcoef.exact_sum)
     out.push_back({"sum of pcoef", std::vector<double>(n, 1.0), f.pcoef.exact_sum->value.value});
+  else if (const std::optional<double> sum = stated_index_order_sum(f))
+    out.push_back({"sum of pcoef", std::vector<double>(n, 1.0), *sum});
   if (f.trend == trend_kind::linear) {
     for (std::size_t k = 0; k < static_cast<std::size_t>(f.d); ++k)
       out.push_back({"F' pcoef, input " + std::to_string(k + 1),
@@ -42,7 +45,7 @@ std::vector<pcoef_condition> pcoef_conditions(const model_facts& f, const std::v
                      0});
   }
   for (const reference_output& ref : f.references) {
-    if (ref.kind != output_kind::value) continue;
+    if (ref.kind != output_kind::value && ref.kind != output_kind::exact) continue;
     // With log output the reference is on offset + exp(predictor).
     const quad predictor = f.uselog == 0 ? static_cast<quad>(ref.value)
                                          : logq(static_cast<quad>(ref.value) - static_cast<quad>(f.offset));

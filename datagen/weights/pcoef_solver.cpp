@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <stdexcept>
 
@@ -323,13 +324,49 @@ void choose_values_off_grid(const pcoef_system& sys, pcoef_solution& out) {
                     std::to_string(c.smallest_pivot));
 }
 
+// Step 9: the stated doubles, by moves of a few units of free weights, and the sample
+// values measured once more.
+void fix_exact_doubles(const pcoef_system& sys, const output_map& map, const std::vector<double>& s,
+                       const sample_values_of& evaluate, const output_at& at, pcoef_solution& out) {
+  const model_facts& f = sys.facts;
+  const weight_form form(stated_weight_digits(f));
+  bool any = false;
+  for (const reference_output& r : f.references) any = any || r.kind == output_kind::exact;
+  if (any) {
+    if (!at) throw std::runtime_error("outputs stated bit for bit need the program's evaluation");
+    fix_exact_outputs(f, s, at, form, out.pcoef, out.log);
+  }
+  if (const std::optional<double> sum = stated_index_order_sum(f)) {
+    // The sum's move must leave the outputs as fixed; with one such output, a pair of weights
+    // moved together meets both where one weight alone cannot.
+    std::function<bool(const std::vector<double>&)> keep;
+    const reference_output* only = nullptr;
+    int exact = 0;
+    for (const reference_output& r : f.references)
+      if (r.kind == output_kind::exact) {
+        only = &r;
+        ++exact;
+      }
+    if (any) keep = [&](const std::vector<double>& p) { return exact_outputs_hold(f, at, p); };
+    if (exact != 1 || !fix_sum_and_output(f, s, *sum, *only, at, form, out.pcoef, out.log))
+      fix_index_order_sum(f, s, *sum, form, keep, out.pcoef, out.log);
+    any = true;
+  }
+  if (!any || !f.sample_values) return;
+  out.largest_value_error = largest_value_error(f, map, evaluate(out.pcoef), out);
+  if (out.largest_value_error > f.recipe.tolerance_share)
+    throw std::runtime_error("a sample value misses its decimal after the exact doubles");
+}
+
 void solve_from_shape(const pcoef_system& sys, const output_map& map, const std::vector<quad>& shape,
-                      const sample_values_of& evaluate, pcoef_solution& out) {
+                      const std::vector<double>& s, const sample_values_of& evaluate, const output_at& at,
+                      pcoef_solution& out) {
   const model_facts& f = sys.facts;
   if (!f.sample_values) {
     // No grid: the shape meets every exact condition already.
     out.pcoef = stored_weights(f, sys.weights(shape));
     fix_exact_sum(f, out.pcoef, out);
+    fix_exact_doubles(sys, map, s, evaluate, at, out);
     return;
   }
   out.grid_units = to_grid(map, shape);
@@ -343,6 +380,7 @@ void solve_from_shape(const pcoef_system& sys, const output_map& map, const std:
     fix_exact_sum(f, out.pcoef, out);
     try {
       check_values(sys, map, evaluate, y, out);
+      fix_exact_doubles(sys, map, s, evaluate, at, out);
       return;
     } catch (const std::runtime_error& e) {
       if (attempt == measured_attempts || !out.off_grid.empty()) throw;
@@ -353,7 +391,8 @@ void solve_from_shape(const pcoef_system& sys, const output_map& map, const std:
 
 }  // namespace
 
-pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, const sample_values_of& evaluate) {
+pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, const sample_values_of& evaluate,
+                           const output_at& at) {
   const pcoef_system sys(f, s);
   const output_map map(f);
   check_levers(sys);
@@ -372,7 +411,7 @@ pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, c
     out.log.push_back("shape: seed " + std::to_string(out.shape_seed) + " (try " + std::to_string(t + 1) +
                       ") meets every target");
     try {
-      solve_from_shape(sys, map, shape, evaluate, out);
+      solve_from_shape(sys, map, shape, s, evaluate, at, out);
     } catch (const std::runtime_error& e) {
       best.log.push_back("seed " + std::to_string(out.shape_seed) + " abandoned: " + e.what() + ", after:");
       for (const std::string& line : out.log) best.log.push_back("  " + line);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "datagen/facts/model_facts.h"
+#include "datagen/weights/pcoef_exact_bits.h"
 
 namespace quivane::datagen {
 
@@ -31,8 +32,9 @@ struct pcoef_solution {
   std::vector<std::string> log;      // one line per step
 };
 
-// Throws std::runtime_error when a condition has no lever or a step cannot be met.
+// Throws std::runtime_error when a condition has no lever or a step cannot be met. AT, the
+// output at a given input through the scheme, is needed where outputs are stated bit for bit.
 pcoef_solution solve_pcoef(const model_facts& facts, const std::vector<double>& s,
-                           const sample_values_of& evaluate);
+                           const sample_values_of& evaluate, const output_at& at = {});
 
 }  // namespace quivane::datagen

@@ -15,6 +15,7 @@
 #include "datagen/weights/pcoef_minimax.h"
 #include "datagen/weights/pcoef_system.h"
 #include "datagen/sets/prng.h"
+#include "datagen/properties/weight_statements.h"
 #include "tests/datagen/synthetic_model.h"
 
 namespace quivane::datagen {
@@ -383,6 +384,65 @@ TEST(PcoefSolverGrid, VariantsWithAConstantTrend) {
 
 TEST(PcoefSolverGrid, VariantsWithALinearTrend) {
   expect_grid_variants(trend_kind::linear, 80, 8, scheme_evaluator<8, 80>());
+}
+
+}  // namespace
+}  // namespace quivane::datagen
+
+namespace quivane::datagen {
+namespace {
+
+// Stated doubles: the weights summing in index order to -2^-39, and the output inside the
+// data stated bit for bit, a little away from where a first solve puts it. Both are reached
+// only where the partial sums are of the weights' fitted-looking size, hence the smooth
+// response.
+struct exact_case {
+  const char* name;
+  trend_kind trend;
+  int uselog;
+  int n, d;
+  model_evaluator (*evaluator)();
+};
+
+const exact_case exact_cases[] = {
+    {"constant trend, plain output", trend_kind::constant, 0, 60, 12, scheme_evaluator<12, 60>},
+    {"constant trend, log output", trend_kind::constant, 1, 60, 12, scheme_evaluator<12, 60>},
+};
+
+TEST(PcoefSolverExactDoubles, IndexOrderSumAndOutputsBitForBit) {
+  for (const exact_case& c : exact_cases) {
+    SCOPED_TRACE(c.name);
+    synthetic_recipe recipe;
+    recipe.trend = c.trend;
+    recipe.uselog = c.uselog;
+    recipe.n = c.n;
+    recipe.d = c.d;
+    recipe.given = 4;
+    recipe.theta_scale = 32.0;
+    recipe.noise = 0.003;  // a smooth response: weights of fitted-looking size, as the index-order sum needs
+    recipe.residual_weight = c.uselog ? 8.0 : 256.0;
+    recipe.grid_everywhere = c.trend == trend_kind::constant;
+    synthetic_model m = make_synthetic_model(recipe);
+    const model_evaluator evaluate = c.evaluator();
+    const pcoef_solution first = solve_synthetic(m, evaluate);
+    reference_output& ref = m.facts.references.front();
+    const double near = evaluate(synthetic_parameters(m, first.pcoef), ref.xin.data());
+    ref.kind = output_kind::exact;
+    ref.value = near + 3e-8;
+    // The index-order sum differs from the exact sum by the roundings of the partial sums,
+    // far more than the synthetic exact-sum window: it takes that statement's place.
+    const double sum = -0x1p-39;
+    m.facts.pcoef.exact_sum.reset();
+    m.facts.statements.push_back(index_order_sum_is(sum, strength::binding, "test"));
+    const pcoef_solution sol = solve_synthetic(m, evaluate);
+    const surrogate_parameters data = synthetic_parameters(m, sol.pcoef);
+    EXPECT_EQ(evaluate(data, ref.xin.data()), ref.value);
+    EXPECT_EQ(index_order_sum(sol.pcoef), sum);
+    for (const property_result& r : check_model(m.facts, data, evaluate))
+      if (r.tag == strength::binding) {
+        EXPECT_TRUE(r.held) << r.name << ": " << r.detail;
+      }
+  }
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ synthetic_model make_synthetic_model(const synthetic_recipe& recipe) {
   f.recipe.seed = recipe.seed;
   f.recipe.shapes_tried = recipe.shapes_tried;
   f.recipe.response_amplitude = recipe.uselog ? 0.5 : 2.0;
-  f.recipe.noise_amplitude = recipe.uselog ? 0.1 : 0.3;
+  f.recipe.noise_amplitude = recipe.noise >= 0 ? recipe.noise : recipe.uselog ? 0.1 : 0.3;
   f.recipe.block_size = 10;
   f.recipe.residual_weight = recipe.residual_weight;
   f.recipe.tolerance_share = recipe.tolerance_share;
@@ -189,7 +189,10 @@ pcoef_solution solve_synthetic(const synthetic_model& m, const model_evaluator& 
   const sample_values_of values = [&](const std::vector<double>& pcoef) {
     return sample_point_values(m.facts, synthetic_parameters(m, pcoef), evaluate);
   };
-  return solve_pcoef(m.facts, m.s, values);
+  const output_at at = [&](const std::vector<double>& pcoef, const double* xin) {
+    return evaluate(synthetic_parameters(m, pcoef), xin);
+  };
+  return solve_pcoef(m.facts, m.s, values, at);
 }
 
 }  // namespace quivane::datagen

@@ -33,6 +33,7 @@ struct synthetic_recipe {
   int stated_points = 3;
   double theta_scale = 1.0;  // of the scaled inputs' theta: smaller gives a worse-conditioned R
   int cluster_size = 6;      // points per cluster centre
+  double noise = -1.0;       // of each sample value, independent; negative: 0.3, or 0.1 with log output
   int moved_percent = 30;    // of a point's coordinates moved off its centre: fewer, a tighter cluster
 };
 

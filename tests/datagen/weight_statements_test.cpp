@@ -133,3 +133,32 @@ TEST(SampleValueGrid, MissOfEachWindowAndTolerance) {
 
 }  // namespace
 }  // namespace quivane::datagen
+
+namespace quivane::datagen {
+namespace {
+
+TEST(IndexOrderSum, IsTheStatedDoubleBitForBit) {
+  const double tiny = -0x1p-39;
+  const struct {
+    const char* name;
+    double stated;
+    std::function<void(fixture&)> apply;
+    bool held;
+  } cases[] = {
+      {"zero as made", 0.0, [](fixture&) {}, true},
+      {"negative zero is another double", -0.0, [](fixture&) {}, false},
+      {"-2^-39 not reached", tiny, [](fixture&) {}, false},
+      {"-2^-39 by the last weight", tiny, [tiny](fixture& f) { f.pcoef[3] = 0.5 + tiny; }, true},
+      // 0.5 - 2^-60 is no double: the weight stays 0.5 and the sum +0.0.
+      {"below the last weight's ulp", -0x1p-60, [](fixture& f) { f.pcoef[3] = 0.5 - 0x1p-60; }, false},
+  };
+  for (const auto& c : cases) {
+    fixture f;
+    c.apply(f);
+    const property_result r = f.check(*index_order_sum_is(c.stated, strength::binding, "fixture"));
+    EXPECT_EQ(r.held, c.held) << c.name << ": " << r.detail;
+  }
+}
+
+}  // namespace
+}  // namespace quivane::datagen
