@@ -76,7 +76,7 @@ pool_build build_g10_set(const point_table& g1, const pool_options& options) {
   out.clustered_free = joined(out.clustered_free, stated);
   const std::vector<int> copies = joined(without(clustered_by_role(c), out.clustered_free), stated);
   place_free_clustered(c, out.clustered_free, copies, out.g1.design_inputs, place, random);
-  const repair_result r = repair_pool(c, g, place, options.moves, random);
+  const pool_repair_result r = repair_pool(c, g, place, options.moves, random);
   out.score_before = r.before;
   out.score_after = r.after;
   out.s = column_major(c);

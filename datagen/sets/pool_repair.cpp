@@ -196,10 +196,10 @@ void set_cells(pool_cells& c, search& s, int k, int i, int mi, int j, int mj) {
 
 double pool_violation(const pool_cells& c, const g10_structure& g) { return search(c, g).score(); }
 
-repair_result repair_pool(pool_cells& c, const g10_structure& g, const cluster_place& place, long moves,
+pool_repair_result repair_pool(pool_cells& c, const g10_structure& g, const cluster_place& place, long moves,
                           prng& random) {
   search s(c, g);
-  repair_result result;
+  pool_repair_result result;
   result.before = s.score();
   double current = result.before;
   std::vector<int> spread_points;

@@ -12,12 +12,12 @@
 
 namespace quivane::datagen {
 
-struct repair_result {
+struct pool_repair_result {
   double before = 0.0, after = 0.0;
   long moves = 0;
 };
 
-repair_result repair_pool(pool_cells& c, const g10_structure& g, const cluster_place& place, long moves,
+pool_repair_result repair_pool(pool_cells& c, const g10_structure& g, const cluster_place& place, long moves,
                           prng& random);
 
 // The score alone, for the builder's report and the tests.

@@ -191,7 +191,8 @@ std::vector<selection_order> make_selections(const point_table& table, std::uint
   early.insert(312);
   point_set late = all_points(table.points);
   for (int p : early) late.erase(p);
-  const point_set up_to_315(range(1, 315).begin(), range(1, 315).end());
+  const std::vector<int> first_315 = range(1, 315);
+  const point_set up_to_315(first_315.begin(), first_315.end());
   point_set from_316;
   for (int p = 316; p <= table.points; ++p) from_316.insert(p);
   std::vector<selection_order> out;
