@@ -39,6 +39,8 @@ set_fact_list facts_of(const selection_structure& s) {
     const strength tag = s.name == "g21" ? strength::binding : strength::target;
     f.push_back(levels_held(head("levels", tag), 1, lacks));
   }
+  for (const auto& part : s.parts)
+    f.push_back(positions_from(head(part.name, strength::binding), "g10", {part.first, part.last}, part.points));
   for (const auto& [other, count] : s.shares)
     f.push_back(selection_overlap(head("shared_with_" + other, strength::binding), "g10", other, count));
   if (s.name == "g22") {

@@ -24,6 +24,17 @@ std::vector<int> group_of_40() {
   return out;
 }
 
+std::vector<int> spread_points() {
+  const g10_structure& g = g10_set_structure();
+  return without(range(1, g.first_late - 1), g.clustered_early);
+}
+
+std::vector<int> fine_points() {
+  std::vector<int> out;
+  for (const auto& o : g10_set_structure().off_grid) out.push_back(o.point);
+  return joined(out, {});
+}
+
 selection_structure g19() {
   selection_structure s;
   s.name = "g19";
@@ -40,6 +51,8 @@ selection_structure g19() {
   s.values = {{387, 1, 1.15}};
   for (int p = 388; p <= 411; ++p) s.values.push_back({p, 1, 0.7});
   s.lacks_levels = {{3, 1500}, {30, 1000}, {116, 2300}, {117, 3500}};
+  const std::vector<int> early = joined(joined(spread_points(), fine_points()), {312});
+  s.parts = {{"spread_part", 1, 186, early}, {"gathered_part", 187, 411, without(range(1, 544), early)}};
   return s;
 }
 
@@ -67,6 +80,7 @@ selection_structure g21() {
   s.values = {{3, 1, 2.0}, {5, 1, 1.5}, {6, 1, 2.1}, {7, 1, 1.05}, {9, 1, 1.2}, {10, 1, 0.8}};
   s.lacks_levels = {{117, 3500}};
   s.shares = {{"g19", 357}, {"g20", 397}};
+  s.parts = {{"spread_part", 1, 216, range(1, 315)}, {"crowded_part", 217, 445, range(316, 544)}};
   return s;
 }
 
@@ -80,6 +94,13 @@ selection_structure g22() {
   s.left_out = {13,  218, 292, 317, 321, 323, 327, 329, 332, 333, 335, 338, 341, 344, 347,
                 349, 355, 356, 358, 360, 363, 366, 369, 371, 374, 376, 381, 406, 422, 529};
   s.shares = {{"g21", 415}};
+  const std::vector<int> spread_fine = joined(spread_points(), fine_points());
+  const std::vector<int> lower = without(range(1, 544), spread_fine);
+  s.parts = {{"spread_part_a", 1, 1, spread_fine},     {"lower_2", 2, 2, lower},
+             {"spread_part_b", 3, 119, spread_fine},   {"lower_120", 120, 120, lower},
+             {"spread_part_c", 121, 280, spread_fine}, {"lower_281", 281, 281, lower},
+             {"spread_part_d", 282, 308, spread_fine}, {"lower_309", 309, 309, lower},
+             {"spread_part_e", 310, 312, spread_fine}, {"lower_part", 313, 514, lower}};
   return s;
 }
 
