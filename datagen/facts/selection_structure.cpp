@@ -39,7 +39,7 @@ selection_structure g19() {
   selection_structure s;
   s.name = "g19";
   s.size = 411;
-  s.source = "Parts 11.102, 20.102";
+  s.source = "g10, g19 sample points";
   s.placed = plus({{1, 16}, {2, 312}, {3, 4}, {9, 13}, {10, 9}, {13, 11}, {16, 17}, {19, 24}, {24, 21}, {35, 37},
                    {48, 53}, {180, 207}, {265, 411}, {348, 478}},
                   run_at(402, 535, 544));
@@ -60,7 +60,7 @@ selection_structure g20() {
   selection_structure s;
   s.name = "g20";
   s.size = 479;
-  s.source = "Parts 11.102, 21.101";
+  s.source = "g10, g20 sample points";
   s.placed = plus(plus(run_at(1, 1, 37), run_at(405, 470, 486)), plus(run_at(425, 490, 544), {{50, 53}, {200, 207}}));
   s.keeps = group_of_40();
   s.may_leave = joined(range(38, 469), {487, 488, 489});
@@ -71,7 +71,7 @@ selection_structure g21() {
   selection_structure s;
   s.name = "g21";
   s.size = 445;
-  s.source = "Part 22.102";
+  s.source = "g21 sample points";
   s.placed = plus({{1, 1}, {2, 2}, {4, 4}, {8, 9}, {11, 11}, {14, 13}, {17, 17}, {21, 21}, {25, 24}, {36, 37},
                    {51, 53}, {193, 207}, {228, 316}},
                   run_at(430, 529, 544));
@@ -88,7 +88,7 @@ selection_structure g22() {
   selection_structure s;
   s.name = "g22";
   s.size = 514;
-  s.source = "Parts 11.102, 26.102, 27.104";
+  s.source = "g10, g25, g26 sample points";
   s.placed = plus(plus(run_at(1, 1, 12), {{13, 17}, {17, 21}, {21, 24}, {27, 37}, {48, 53}, {204, 207}}),
                   run_at(505, 535, 544));
   s.left_out = {13,  218, 292, 317, 321, 323, 327, 329, 332, 333, 335, 338, 341, 344, 347,
