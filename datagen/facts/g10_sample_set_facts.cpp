@@ -75,6 +75,8 @@ void add_groups(set_fact_list& f, const g10_structure& g) {
   f.push_back(exclusive_values(head("special_values", bind), joined(group, {g.pair_a, g.pair_b}), special));
   f.push_back(differs_exactly(head("pair_off_group", bind), g.pair_a, g.points, common, g.pair_off_common));
   f.push_back(common_values(head("pair_common", bind), {g.pair_a, g.pair_b}, common, {}));
+  f.push_back(differs_exactly(head("pair_columns", bind, "g19 sample points"), g.pair_a, g.pair_b, range(1, g.inputs),
+                              g.pair_columns));
   f.push_back(common_values(head("family43_common", bind, "g10, g19 sample points"),
                             joined(group, {g.pair_a, g.pair_b, g.family_extra}), without(common, g.family_off_common),
                             {}));
