@@ -11,4 +11,9 @@ const std::vector<sample_set_entry>& catalogue() {
   return sets;
 }
 
+const model_relations& catalogue_relations() {
+  static const model_relations relations = {};  // g1 alone relates to no other model
+  return relations;
+}
+
 }  // namespace quivane::datagen

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datagen/properties/model_checks.h"
+#include "datagen/properties/model_relations.h"
 #include "datagen/facts/model_facts.h"
 #include "datagen/facts/sample_set_facts.h"
 #include "surrogate/surrogate_model.h"
@@ -27,5 +28,8 @@ struct sample_set_entry {
 };
 
 const std::vector<sample_set_entry>& catalogue();
+
+// The statements that relate models of the catalogue (equal theta within a group, ...).
+const model_relations& catalogue_relations();
 
 }  // namespace quivane::datagen
