@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -118,7 +119,7 @@ double seconds_since(std::chrono::steady_clock::time_point t0) {
 
 // Solves one model on its set; returns its source, or "" when a binding property fails.
 std::string make_model(const model_entry& model, const std::string& set_text, const std::vector<double>& s,
-                       const sample_levels& levels) {
+                       const sample_levels& levels, std::vector<double>& pcoef) {
   const auto t0 = std::chrono::steady_clock::now();
   const model_facts& f = model.facts();
   const model_evaluator evaluate = model.evaluator();
@@ -127,14 +128,19 @@ std::string make_model(const model_entry& model, const std::string& set_text, co
   const property_report report = check_model(f, parameters_of(f, s.data(), sol.pcoef.data(), &levels), evaluate);
   int total = 0;
   const int held = targets_held(report, total);
-  std::printf("model %s: solved in %.2f s; %d of %d targets hold\n", f.name.c_str(), seconds_since(t0), held,
-              total);
+  std::printf("model %s: solved in %.2f s; %d of %d sample values on the grid; %d of %d targets hold\n",
+              f.name.c_str(), seconds_since(t0), sol.on_grid, f.n, held, total);
+  pcoef = sol.pcoef;
   return all_binding_hold(report) ? model_source(f, set_text, sol.pcoef) : std::string();
 }
 
 // Builds every set and solves its models; writes only when everything binding holds.
 int run(const std::string& out_dir) {
   std::vector<std::pair<std::string, std::string>> files;
+  // What the relations between models are checked against: every set and weight vector made.
+  std::list<std::vector<double>> sets, weights;
+  std::list<surrogate_parameters> made;
+  std::vector<model_data> models;
   for (const sample_set_entry& set : catalogue()) {
     const auto t0 = std::chrono::steady_clock::now();
     const sample_set_facts& set_facts = set.facts();
@@ -146,12 +152,17 @@ int run(const std::string& out_dir) {
     const std::string set_text = sample_set_banner_text(set_facts, set_options);
     files.emplace_back("sample_set_" + set.name + ".cpp", sample_set_source(set.name, set_facts, set_options, s));
 
+    const std::vector<double>& kept = sets.emplace_back(s);
     for (const model_entry& model : set.models) {
-      std::string source = make_model(model, set_text, s, level_table.view());
+      std::vector<double>& pcoef = weights.emplace_back();
+      std::string source = make_model(model, set_text, s, level_table.view(), pcoef);
       if (source.empty()) return 1;
       files.emplace_back(model.facts().name + "_data.cpp", std::move(source));
+      made.push_back(parameters_of(model.facts(), kept.data(), pcoef.data(), nullptr));
+      models.push_back({&model.facts(), &made.back()});
     }
   }
+  if (!all_binding_hold(check_relations(catalogue_relations(), models))) return 1;
   for (const auto& [name, text] : files) write_file(out_dir + "/" + name, text);
   return 0;
 }
