@@ -353,6 +353,9 @@ void expect_grid_variants(trend_kind trend, int n, int d, const model_evaluator&
          if (m.facts.trend == trend_kind::constant)
            m.facts.statements.push_back(column_sum(3, 0.25, 1e-10, strength::binding, "test"));
        }},
+      {"weights of at most 15 significant digits", [](synthetic_model& m, const std::vector<double>&) {
+         m.facts.statements.push_back(weights_of_at_most_digits(15, strength::target, "test"));
+       }},
       {"a value pinned at point 13", [](synthetic_model& m, const std::vector<double>& y) {
          // Three grid steps from where the model would be: the pin must move it.
          m.facts.sample_values->pinned.push_back({13, std::round(y[12] * 1e5) / 1e5 + 3e-5});
@@ -377,6 +380,9 @@ void expect_grid_variants(trend_kind trend, int n, int d, const model_evaluator&
         EXPECT_TRUE(r.held) << r.name << ": " << r.detail;
       }
     EXPECT_GT(binding, 0);
+    if (const int digits = stated_weight_digits(m.facts)) {
+      for (double w : sol.pcoef) EXPECT_LE(significant_digits(w), digits) << w;
+    }
     if (!m.facts.sample_values) continue;
     const std::vector<double> y = sample_point_values(m.facts, synthetic_parameters(m, sol.pcoef), evaluate);
     for (const pinned_value& p : m.facts.sample_values->pinned)
