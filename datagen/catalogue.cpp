@@ -18,6 +18,7 @@ const std::vector<pool_set_entry>& pool_catalogue() {
       {"g20", 479, 124, g20_sample_set_facts, sample_set_g20},
       {"g21", 445, 124, g21_sample_set_facts, sample_set_g21},
       {"g22", 514, 124, g22_sample_set_facts, sample_set_g22},
+      {"g56", 218, 44, g56_sample_set_facts, sample_set_g56},
   };
   return sets;
 }

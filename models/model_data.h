@@ -24,4 +24,8 @@ extern const sample_levels sample_set_g21_levels;
 extern const double sample_set_g22[514 * 124];
 extern const sample_levels sample_set_g22_levels;
 
+// The 218 points of g56 to g68 over the 44 inputs of rrrr2opt.
+extern const double sample_set_g56[218 * 44];
+extern const sample_levels sample_set_g56_levels;
+
 }  // namespace quivane

@@ -1,6 +1,6 @@
 // The facts of the sets built from the pool of design points: the 544 points of g10 to
 // g18 and its four ordered selections (g19, g20, g21 and g22 to g55), each a list of
-// typed properties with strength and source.
+// typed properties with strength and source; and the xrrrr set of g56 to g68.
 #pragma once
 
 #include "datagen/properties/set_property.h"
@@ -12,5 +12,7 @@ const set_fact_list& g19_sample_set_facts();
 const set_fact_list& g20_sample_set_facts();
 const set_fact_list& g21_sample_set_facts();
 const set_fact_list& g22_sample_set_facts();
+// The set of g56 to g68 over the 44 inputs of rrrr2opt.
+const set_fact_list& g56_sample_set_facts();
 
 }  // namespace quivane::datagen

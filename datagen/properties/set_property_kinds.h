@@ -133,4 +133,38 @@ struct shared_shape {
 };
 property_ptr shared_points(property_head h, shared_shape shape);
 
+// ---- columns counted on their own range (set_column_properties.cpp) --------------------
+// For sets over a map, whose column k need not be design variable k: each column's grid,
+// range and counts as stated, values in whole thousandths.
+struct column_count {
+  int low = 0, high = 0;               // the 0.05 grid from LOW; the column spans LOW to HIGH
+  int distinct = 0, at_low = 0, at_high = 0;
+  std::vector<int> missing;            // levels no point takes
+  std::vector<int> most;               // the most frequent levels, held MOST_COUNT times each
+  int most_count = 0;
+};
+property_ptr column_census(property_head h, std::vector<column_count> columns);
+// Over POINTS, column k runs exactly from WINDOWS[k - 1].first to .second (thousandths).
+property_ptr column_windows(property_head h, std::vector<int> points, std::vector<std::pair<int, int>> windows);
+// Each of POINTS holds LOW in a number of coordinates within PER_POINT; when TOTAL is not
+// negative, they hold it TOTAL times together.
+property_ptr low_counts(property_head h, std::vector<int> points, double low, window per_point, int total);
+// Distances in the coordinates themselves (no scaling), for sets whose columns share one
+// range. Every point of A lies at least MIN (Euclidean) from every point of B.
+property_ptr coordinate_floor(property_head h, std::vector<int> a, std::vector<int> b, double min);
+// The pair (A, B) lies within W by the largest coordinate difference (SUM false) or by the
+// sum of the differences (SUM true), and differs in DIFFER coordinates; every other pair
+// lies farther than W.high.
+struct closest_pair_shape {
+  int a = 0, b = 0;
+  bool sum = false;
+  window w;
+  int differ = 0;
+};
+property_ptr closest_pair(property_head h, closest_pair_shape shape);
+// WANT of POINTS equal, coordinate for coordinate, exactly one point of set OTHER read on
+// INPUTS (entry k: the column of OTHER that feeds column k of this table).
+property_ptr restricted_matches(property_head h, std::string other, std::vector<int> inputs, std::vector<int> points,
+                                int want);
+
 }  // namespace quivane::datagen

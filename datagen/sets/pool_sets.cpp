@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "datagen/facts/pool_set_facts.h"
+#include "datagen/sets/g56_set.h"
 #include "datagen/sets/pool_selections.h"
 
 namespace quivane::datagen {
@@ -44,6 +45,16 @@ pool_sets make_pool_sets(const point_table& g1) {
                             order_text + "\n",
                         seconds_since(t1)});
   }
+  // The set of g56 to g68, over the 44 inputs of rrrr2opt.
+  const auto t2 = std::chrono::steady_clock::now();
+  const g56_options g56;
+  const g56_build built = build_g56_set(g56);
+  std::printf("g56 set: violation score %.6g after construction, %.6g after the search\n", built.score_before,
+              built.score_after);
+  out.sets.push_back({"g56", 218, 44, built.s,
+                      facts_text(g56_sample_set_facts()) + "search " + std::to_string(g56.seed) + " " +
+                          std::to_string(g56.moves) + "\n",
+                      seconds_since(t2)});
   return out;
 }
 

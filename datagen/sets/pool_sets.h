@@ -1,5 +1,6 @@
 // The sets made from the pool, in the order they are made: the 544-point table first,
-// then its selections. Each comes with the text its banner's hash covers.
+// then its selections, then the set of g56 to g68. Each comes with the text its banner's
+// hash covers.
 #pragma once
 
 #include <string>
@@ -20,7 +21,7 @@ struct made_set {
 
 struct pool_sets {
   pool_build table;             // the 544 points and the pool's record of shared points
-  std::vector<made_set> sets;   // g10, then the selections
+  std::vector<made_set> sets;   // g10, the selections, g56
 };
 
 // G1 is g1's table as this run made it.

@@ -1,6 +1,6 @@
-// Each property kind of the sets over the 124 design variables can fail: one table of
-// corrupted copies of the committed 544-point table, each case breaking one statement,
-// and the property of the facts that states it must then report a miss.
+// Each property kind of the sets can fail: tables of corrupted copies of the committed
+// 544-point table, its selections and the set of g56 to g68, each case breaking one
+// statement, and the property of the facts that states it must then report a miss.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 
 #include "datagen/catalogue.h"
 #include "datagen/facts/design_ranges.h"
+#include "driver/problem_tables.h"
 #include "models/model_data.h"
 
 namespace quivane::datagen {
@@ -154,6 +155,72 @@ TEST(SetPropertyKinds, SelectionKindsCatchTheirCorruption) {
     c.corrupt(s, entry->points);
     set_tables t = committed_tables(*entry);
     t.self.s = s.data();
+    const property_report report = check_set(entry->facts(), t);
+    const property_result* r = find(report, c.property);
+    ASSERT_NE(r, nullptr) << c.property;
+    EXPECT_FALSE(r->held) << c.fault << ": " << r->detail;
+  }
+}
+
+// The kinds of the set of g56 to g68 over rrrr2opt, each case corrupting its committed table.
+struct map_set_copy {
+  static constexpr int points = 218, inputs = 44;
+  std::vector<double> s{sample_set_g56, sample_set_g56 + points * inputs};
+  double& at(int i, int k) { return s[(i - 1) + (k - 1) * points]; }
+  void copy_row(int from, int to) {
+    for (int k = 1; k <= inputs; ++k) at(to, k) = at(from, k);
+  }
+};
+
+TEST(SetPropertyKinds, MapSetKindsCatchTheirCorruption) {
+  struct {
+    const char* fault;
+    void (*corrupt)(map_set_copy&);
+    const char* property;
+  } cases[] = {
+      {"a level the column never takes", [](map_set_copy& c) { c.at(5, 2) = 1.8; }, "g56.s.census"},
+      {"one point more at 0.7", [](map_set_copy& c) { c.at(c.at(5, 9) == 0.7 ? 6 : 5, 9) = 0.7; }, "g56.s.census"},
+      {"a late point above its window", [](map_set_copy& c) { c.at(100, 1) = 1.0; }, "g56.s.second_run_windows"},
+      {"a first-run point with five at 0.7",
+       [](map_set_copy& c) {
+         for (int k = 1; k <= 5; ++k) c.at(5, k) = 0.7;
+       },
+       "g56.s.first_run_low"},
+      {"a block with one more at 0.7",
+       [](map_set_copy& c) {
+         for (int k = 1; k <= map_set_copy::inputs; ++k)
+           if (c.at(90, k) != 0.7) {
+             c.at(90, k) = 0.7;
+             return;
+           }
+       },
+       "g56.s.block_low(81)"},
+      {"a spread point moved onto a gathered one", [](map_set_copy& c) { c.copy_row(100, 5); },
+       "g56.s.gathered_to_spread"},
+      {"another pair within 0.1 everywhere",
+       [](map_set_copy& c) {
+         c.copy_row(135, 136);
+         c.at(136, 20) = c.at(135, 20) == 2.2 ? 2.15 : c.at(135, 20) + 0.05;
+       },
+       "g56.s.closest_every_coordinate"},
+      {"the closest pair in sum moved apart", [](map_set_copy& c) { c.at(113, 30) = c.at(156, 30) < 1.5 ? 2.2 : 0.7; },
+       "g56.s.closest_in_sum"},
+      {"a spread point that recurs in the 544 points",
+       [](map_set_copy& c) {
+         std::vector<int> map(n_rrrr);
+         get_rrrr2opt(map.data());
+         for (int k = 1; k <= map_set_copy::inputs; ++k) c.at(5, k) = sample_set_g10[0 + (map[k - 1] - 1) * n];
+       },
+       "g56.s.spread_not_in_g10"},
+  };
+  const auto entry = std::find_if(pool_catalogue().begin(), pool_catalogue().end(),
+                                  [](const pool_set_entry& e) { return e.name == "g56"; });
+  ASSERT_NE(entry, pool_catalogue().end());
+  for (const auto& c : cases) {
+    map_set_copy copy;
+    c.corrupt(copy);
+    set_tables t = committed_tables(*entry);
+    t.self.s = copy.s.data();
     const property_report report = check_set(entry->facts(), t);
     const property_result* r = find(report, c.property);
     ASSERT_NE(r, nullptr) << c.property;

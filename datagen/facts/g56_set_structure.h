@@ -1,0 +1,38 @@
+// The stated structure of the xrrrr set (218 points over the 44 inputs of rrrr2opt, the
+// set of g56 to g68), as plain numbers: per column its counts and the window of the
+// gathered points 81 to 218, the rows given in full and the two groups of points. Values
+// are whole thousandths ("milli").
+#pragma once
+
+#include <vector>
+
+namespace quivane::datagen {
+
+struct g56_column {
+  int distinct = 0, at_low = 0, at_upper = 0;
+  std::vector<int> missing;       // grid levels no point takes
+  std::vector<int> most;          // the most frequent level(s)
+  int most_count = 0;
+  int gathered_low = 0, gathered_high = 0;  // range over points 81 to 218
+};
+
+struct g56_cell {
+  int point = 0, input = 0, milli = 0;
+};
+
+struct g56_structure {
+  int points = 218, inputs = 44;
+  int low = 700, upper = 2200, upper_last = 2500;  // input 44 runs to 2.5
+  std::vector<g56_column> columns;
+  std::vector<std::pair<int, std::vector<int>>> rows;  // (point, 44 values in milli)
+  std::vector<g56_cell> cells;                       // single values stated beyond the rows
+  std::vector<int> spread, gathered;                   // the 77 and the 141 points
+  std::vector<int> block_low;                          // points at 0.7 in blocks of 20 from 81
+  int first_late = 81;                                 // the second run by index
+  int pair_a = 174, pair_b = 178, pair_differ = 14;    // the fewest differing coordinates
+  int upper_of(int k) const { return k == inputs ? upper_last : upper; }
+};
+
+const g56_structure& g56_set_structure();
+
+}  // namespace quivane::datagen

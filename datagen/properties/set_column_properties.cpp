@@ -1,0 +1,185 @@
+// Property kinds of sets over a map, whose columns are counted on their own stated range:
+// the census of each column, the windows of a group of points, the points at the lower
+// end, and the points that recur in another set read on the map's variables.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "datagen/properties/set_measures.h"
+#include "datagen/properties/set_property_kinds.h"
+
+namespace quivane::datagen {
+namespace {
+
+// How far column K breaks its census; FIRST names the first fault.
+int census_miss(const point_table& t, int k, const column_count& c, std::string& first) {
+  std::map<int, int> count;
+  int miss = 0, lo = 1 << 30, hi = -1;
+  for (int i = 1; i <= t.points; ++i) {
+    int m = 0;
+    if (!whole_milli(t.at(i, k), m) || (m - c.low) % 50 != 0 || m < c.low || m > c.high) {
+      ++miss;
+      continue;
+    }
+    ++count[m];
+    lo = std::min(lo, m);
+    hi = std::max(hi, m);
+  }
+  auto note = [&](const std::string& what, long got, long want) {
+    if (got == want) return;
+    miss += static_cast<int>(gap(got, want));
+    if (first.empty()) first = " first input " + std::to_string(k) + " " + what + " " + ratio(got, want);
+  };
+  note("lowest", lo, c.low);
+  note("highest", hi, c.high);
+  note("distinct", static_cast<long>(count.size()), c.distinct);
+  note("at low", count[c.low], c.at_low);
+  note("at high", count[c.high], c.at_high);
+  for (int m : c.missing) note("at missing " + num(m / 1000.0), count[m], 0);
+  int others = 0;
+  for (const auto& [m, n] : count) {
+    const bool most = std::find(c.most.begin(), c.most.end(), m) != c.most.end();
+    if (most) note("at " + num(m / 1000.0), n, c.most_count);
+    else others = std::max(others, n);
+  }
+  if (others >= c.most_count) note("at a level not the most frequent", others, c.most_count - 1);
+  return miss;
+}
+
+}  // namespace
+
+property_ptr column_census(property_head h, std::vector<column_count> columns) {
+  std::string text = "column census";
+  for (const auto& c : columns)
+    text += " (" + ints({c.low, c.high, c.distinct, c.at_low, c.at_high}) + " missing " + ints(c.missing) + " most " +
+            ints(c.most) + " x" + std::to_string(c.most_count) + ")";
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    if (static_cast<int>(columns.size()) != t.self.inputs)
+      return measured{static_cast<double>(t.self.inputs), "the census does not fit the table"};
+    long miss = 0;
+    std::string first;
+    for (int k = 1; k <= t.self.inputs; ++k) miss += census_miss(t.self, k, columns[k - 1], first);
+    return measured{static_cast<double>(miss), "column census" + (first.empty() ? std::string(" as stated") : first)};
+  });
+}
+
+property_ptr column_windows(property_head h, std::vector<int> points, std::vector<std::pair<int, int>> windows) {
+  std::string text = "windows over " + ints(points);
+  for (auto [lo, hi] : windows) text += ' ' + ints({lo, hi});
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    if (static_cast<int>(windows.size()) != t.self.inputs)
+      return measured{static_cast<double>(t.self.inputs), "the windows do not fit the table"};
+    int bad = 0;
+    std::string first;
+    for (int k = 1; k <= t.self.inputs; ++k) {
+      double lo = 1e300, hi = -1e300;
+      for (int i : points) {
+        lo = std::min(lo, t.self.at(i, k));
+        hi = std::max(hi, t.self.at(i, k));
+      }
+      const auto [wl, wh] = windows[k - 1];
+      if (lo == milli_value(wl) && hi == milli_value(wh)) continue;
+      if (bad++ == 0) first = " first input " + std::to_string(k) + ": " + num(lo) + " to " + num(hi);
+    }
+    return measured{static_cast<double>(bad), std::to_string(bad) + " columns off their window" + first};
+  });
+}
+
+property_ptr low_counts(property_head h, std::vector<int> points, double low, window per_point, int total) {
+  const std::string text = "low " + num(low) + " per point " + num(per_point.low) + " " + num(per_point.high) +
+                           " total " + std::to_string(total) + " over " + ints(points);
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    double miss = 0.0;
+    long sum = 0;
+    int fewest = t.self.inputs, most = 0;
+    for (int i : points) {
+      int n = 0;
+      for (int k = 1; k <= t.self.inputs; ++k) n += t.self.at(i, k) == low;
+      miss += outside(n, per_point);
+      sum += n;
+      fewest = std::min(fewest, n);
+      most = std::max(most, n);
+    }
+    if (total >= 0) miss += gap(sum, total);
+    return measured{miss, "per point " + std::to_string(fewest) + " to " + std::to_string(most) + ", in all " +
+                              std::to_string(sum)};
+  });
+}
+
+property_ptr coordinate_floor(property_head h, std::vector<int> a, std::vector<int> b, double min) {
+  const std::string text = "coordinate floor " + num(min) + " between " + ints(a) + " and " + ints(b);
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    double miss = 0.0, lo = 1e300;
+    for (int i : a)
+      for (int j : b) {
+        if (i == j) continue;
+        double sum = 0.0;
+        for (int k = 1; k <= t.self.inputs; ++k) sum += (t.self.at(i, k) - t.self.at(j, k)) * (t.self.at(i, k) - t.self.at(j, k));
+        const double dist = std::sqrt(sum);
+        lo = std::min(lo, dist);
+        if (dist < min) miss += min - dist;
+      }
+    return measured{miss, "closest " + num(lo)};
+  });
+}
+
+namespace {
+
+// The largest or the summed coordinate difference of points I and J, and how many differ.
+double pair_distance(const point_table& t, int i, int j, bool sum, int& differ) {
+  double out = 0.0;
+  differ = 0;
+  for (int k = 1; k <= t.inputs; ++k) {
+    const double d = std::fabs(t.at(i, k) - t.at(j, k));
+    differ += d != 0.0;
+    out = sum ? out + d : std::max(out, d);
+  }
+  return out;
+}
+
+}  // namespace
+
+property_ptr closest_pair(property_head h, closest_pair_shape p) {
+  const std::string text = std::string(p.sum ? "closest in sum " : "closest in every coordinate ") +
+                           ints({p.a, p.b}) + " within " + num(p.w.low) + " " + num(p.w.high) + " differing in " +
+                           std::to_string(p.differ);
+  // Sums of thousandths carry rounding: compare at half a thousandth.
+  constexpr double slack = 5e-4;
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    int differ = 0;
+    const double own = pair_distance(t.self, p.a, p.b, p.sum, differ);
+    double miss = gap(differ, p.differ) + (own < p.w.low - slack || own > p.w.high + slack);
+    int closer = 0, ca = 0, cb = 0;
+    for (int i = 1; i <= t.self.points; ++i)
+      for (int j = i + 1; j <= t.self.points; ++j) {
+        if ((i == p.a && j == p.b) || (i == p.b && j == p.a)) continue;
+        int n = 0;
+        if (pair_distance(t.self, i, j, p.sum, n) > p.w.high + slack) continue;
+        if (closer++ == 0) ca = i, cb = j;
+      }
+    miss += closer;
+    return measured{miss, "pair at " + num(own) + " differing in " + std::to_string(differ) + "; " +
+                              std::to_string(closer) + " other pairs as close" +
+                              (closer ? " (first " + ints({ca, cb}) + ")" : std::string())};
+  });
+}
+
+property_ptr restricted_matches(property_head h, std::string other, std::vector<int> inputs, std::vector<int> points,
+                                int want) {
+  const std::string text = "recur in " + other + " on " + ints(inputs) + " of " + ints(points) + ": " +
+                           std::to_string(want);
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    const point_table& o = t.other(other);
+    std::map<std::vector<std::uint64_t>, int> seen;
+    for (int i = 1; i <= o.points; ++i) ++seen[row_bits(o, i, inputs)];
+    long matched = 0;
+    for (int i : points) {
+      const auto it = seen.find(row_bits(t.self, i));
+      matched += it != seen.end() && it->second == 1;
+    }
+    return measured{gap(matched, want), std::to_string(matched) + " recur (want " + std::to_string(want) + ")"};
+  });
+}
+
+}  // namespace quivane::datagen
