@@ -3,8 +3,8 @@
 // of the weights and of the model's values at its points binding.
 #include <limits>
 
-#include "datagen/facts/design_inputs.h"
-#include "datagen/facts/model_facts.h"
+#include "datagen/facts/g10_group_facts.h"
+#include "datagen/facts/g22_group_facts.h"
 #include "datagen/properties/weight_order_statements.h"
 #include "datagen/properties/weight_statements.h"
 
@@ -92,33 +92,17 @@ theta_properties g22_theta_properties() {
 }
 
 std::vector<reference_output> g22_references() {
-  const double inf = std::numeric_limits<double>::infinity();
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const std::vector<double> low = box_input(box_corner::lower);
-  return {
-      {"input_37_at_1000", with_inputs(low, {{37, 1000.0}}), output_kind::trend_exactly, 0, 0, bind},
-      {"one_nan", with_inputs(low, {{1, nan}}), output_kind::nan, 0, 0, bind},
-      {"one_plus_inf", with_inputs(low, {{61, inf}}), output_kind::nan, 0, 0, bind},
-      {"one_minus_inf", with_inputs(low, {{124, -inf}}), output_kind::nan, 0, 0, bind},
+  const std::vector<double> low = xopt_at(0.0);
+  std::vector<reference_output> out = {
+      {"input_37_at_1000", with_input(low, 37, 1000.0), output_kind::trend_exactly, 0, 0, bind},
   };
+  for (const reference_output& r : g22_group_non_finite(low, 1)) out.push_back(r);
+  return out;
 }
 
 model_facts make_g22_facts() {
-  model_facts f;
-  f.name = "g22";
-  f.sample_set = "g22";
-  f.d = 124;
-  f.n = 514;
-  f.trend = trend_kind::constant;
-  f.nused = 514;
-  f.uselog = 0;
-  f.p = 1.9;
-  f.evp = 0.0;
-  f.offset = 0.0;
-  f.sigmasqr = 15466.072208813;
+  model_facts f = g22_group_model("g22", trend_kind::constant, 0, 0.0, 15466.072208813, 816.847293438227);
   f.theta = g22_theta();
-  f.beta.assign(125, 0.0);
-  f.beta[0] = 816.847293438227;
   f.given_pcoef = g22_given_pcoef();
   f.pcoef = g22_pcoef_properties();
   f.theta_stats = g22_theta_properties();

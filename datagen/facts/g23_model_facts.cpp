@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "datagen/facts/design_inputs.h"
-#include "datagen/facts/model_facts.h"
+#include "datagen/facts/g10_group_facts.h"
+#include "datagen/facts/g22_group_facts.h"
 #include "datagen/properties/weight_order_statements.h"
 #include "datagen/properties/weight_statements.h"
 
@@ -86,39 +86,23 @@ theta_properties g23_theta_properties() {
 
 // Outputs to ten significant digits: half a unit of the tenth digit.
 std::vector<reference_output> g23_references(double trend_output) {
-  const double inf = std::numeric_limits<double>::infinity();
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const std::vector<double> low = box_input(box_corner::lower);
-  return {
+  const std::vector<double> low = xopt_at(0.0);
+  std::vector<reference_output> out = {
       {"lower_bounds", low, output_kind::value, 148.7726124, 5e-8, bind},
-      {"upper_bounds", box_input(box_corner::upper), output_kind::value, 97.83367956, 5e-9, bind},
-      {"centre", box_input(box_corner::centre), output_kind::value, 113.9879088, 5e-8, bind},
-      {"lower_bounds_input_117_at_10", with_inputs(low, {{117, 10.0}}), output_kind::value, 148.1640403, 5e-8, bind},
-      {"every_input_10", every_input(10.0), output_kind::exact, trend_output, 0, bind},
-      {"every_input_minus_10", every_input(-10.0), output_kind::exact, trend_output, 0, bind},
-      {"lower_bounds_input_122_at_10", with_inputs(low, {{122, 10.0}}), output_kind::exact, trend_output, 0, bind},
-      {"one_nan", with_inputs(low, {{5, nan}}), output_kind::nan, 0, 0, bind},
-      {"one_plus_inf", with_inputs(low, {{117, inf}}), output_kind::nan, 0, 0, bind},
-      {"one_minus_inf", with_inputs(low, {{1, -inf}}), output_kind::nan, 0, 0, bind},
+      {"upper_bounds", xopt_at(1.0), output_kind::value, 97.83367956, 5e-9, bind},
+      {"centre", xopt_at(0.5), output_kind::value, 113.9879088, 5e-8, bind},
+      {"lower_bounds_input_117_at_10", with_input(low, 117, 10.0), output_kind::value, 148.1640403, 5e-8, bind},
+      {"every_input_10", std::vector<double>(124, 10.0), output_kind::exact, trend_output, 0, bind},
+      {"every_input_minus_10", std::vector<double>(124, -10.0), output_kind::exact, trend_output, 0, bind},
+      {"lower_bounds_input_122_at_10", with_input(low, 122, 10.0), output_kind::exact, trend_output, 0, bind},
   };
+  for (const reference_output& r : g22_group_non_finite(low, 5)) out.push_back(r);
+  return out;
 }
 
 model_facts make_g23_facts() {
-  model_facts f;
-  f.name = "g23";
-  f.sample_set = "g22";
-  f.d = 124;
-  f.n = 514;
-  f.trend = trend_kind::constant;
-  f.nused = 514;
-  f.uselog = 1;
-  f.p = 1.9;
-  f.evp = 0.0;
-  f.offset = 27.38795;
-  f.sigmasqr = 0.0120345981630228;
+  model_facts f = g22_group_model("g23", trend_kind::constant, 1, 27.38795, 0.0120345981630228, 4.60485609607209);
   f.theta = g23_theta();
-  f.beta.assign(125, 0.0);
-  f.beta[0] = 4.60485609607209;
   f.given_pcoef = g23_given_pcoef();
   f.pcoef = g23_pcoef_properties();
   f.theta_stats = g23_theta_properties();

@@ -4,8 +4,8 @@
 // at every sample point bind.
 #include <limits>
 
-#include "datagen/facts/design_inputs.h"
-#include "datagen/facts/model_facts.h"
+#include "datagen/facts/g10_group_facts.h"
+#include "datagen/facts/g22_group_facts.h"
 #include "datagen/properties/weight_order_statements.h"
 #include "datagen/properties/weight_statements.h"
 
@@ -90,35 +90,19 @@ theta_properties g24_theta_properties() {
 }
 
 std::vector<reference_output> g24_references() {
-  const double inf = std::numeric_limits<double>::infinity();
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  std::vector<double> far = box_input(box_corner::upper);
+  std::vector<double> far = xopt_at(1.0);
   for (double& x : far) x += 100.0;
-  const std::vector<double> low = box_input(box_corner::lower);
-  return {
+  const std::vector<double> low = xopt_at(0.0);
+  std::vector<reference_output> out = {
       {"every_input_100_above_its_bound", far, output_kind::trend_exactly, 0, 0, bind},
-      {"one_nan", with_inputs(low, {{37, nan}}), output_kind::nan, 0, 0, bind},
-      {"one_plus_inf", with_inputs(low, {{2, inf}}), output_kind::nan, 0, 0, bind},
-      {"one_minus_inf", with_inputs(low, {{120, -inf}}), output_kind::nan, 0, 0, bind},
   };
+  for (const reference_output& r : g22_group_non_finite(low, 37)) out.push_back(r);
+  return out;
 }
 
 model_facts make_g24_facts() {
-  model_facts f;
-  f.name = "g24";
-  f.sample_set = "g22";
-  f.d = 124;
-  f.n = 514;
-  f.trend = trend_kind::constant;
-  f.nused = 514;
-  f.uselog = 0;
-  f.p = 1.9;
-  f.evp = 0.0;
-  f.offset = 0.0;
-  f.sigmasqr = 7540.68233033082;
+  model_facts f = g22_group_model("g24", trend_kind::constant, 0, 0.0, 7540.68233033082, 744.068726435469);
   f.theta = g24_theta();
-  f.beta.assign(125, 0.0);
-  f.beta[0] = 744.068726435469;
   f.given_pcoef = g24_given_pcoef();
   f.pcoef = g24_pcoef_properties();
   f.theta_stats = g24_theta_properties();

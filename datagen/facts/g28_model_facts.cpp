@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "datagen/facts/design_inputs.h"
-#include "datagen/facts/model_facts.h"
+#include "datagen/facts/g10_group_facts.h"
+#include "datagen/facts/g22_group_facts.h"
 #include "datagen/properties/weight_order_statements.h"
 #include "datagen/properties/weight_statements.h"
 
@@ -100,38 +100,22 @@ theta_properties g28_theta_properties() {
 }
 
 std::vector<reference_output> g28_references() {
-  const double inf = std::numeric_limits<double>::infinity();
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const std::vector<double> low = box_input(box_corner::lower);
-  const std::vector<double> upp = box_input(box_corner::upper);
-  return {
-      {"input_37_at_100", with_inputs(low, {{37, 100.0}}), output_kind::trend_exactly, 0, 0, bind},
-      {"input_1_at_1e300", with_inputs(low, {{1, 1e300}}), output_kind::trend_exactly, 0, 0, bind},
-      {"input_1_at_minus_1e300", with_inputs(low, {{1, -1e300}}), output_kind::trend_exactly, 0, 0, bind},
-      {"input_124_1e6_above_its_bound", with_inputs(low, {{124, upp[123] + 1e6}}), output_kind::trend_exactly, 0,
+  const std::vector<double> low = xopt_at(0.0);
+  const std::vector<double> upp = xopt_at(1.0);
+  std::vector<reference_output> out = {
+      {"input_37_at_100", with_input(low, 37, 100.0), output_kind::trend_exactly, 0, 0, bind},
+      {"input_1_at_1e300", with_input(low, 1, 1e300), output_kind::trend_exactly, 0, 0, bind},
+      {"input_1_at_minus_1e300", with_input(low, 1, -1e300), output_kind::trend_exactly, 0, 0, bind},
+      {"input_124_1e6_above_its_bound", with_input(low, 124, upp[123] + 1e6), output_kind::trend_exactly, 0,
        0, bind},
-      {"one_nan", with_inputs(upp, {{60, nan}}), output_kind::nan, 0, 0, bind},
-      {"one_plus_inf", with_inputs(upp, {{3, inf}}), output_kind::nan, 0, 0, bind},
-      {"one_minus_inf", with_inputs(upp, {{124, -inf}}), output_kind::nan, 0, 0, bind},
   };
+  for (const reference_output& r : g22_group_non_finite(upp, 60)) out.push_back(r);
+  return out;
 }
 
 model_facts make_g28_facts() {
-  model_facts f;
-  f.name = "g28";
-  f.sample_set = "g22";
-  f.d = 124;
-  f.n = 514;
-  f.trend = trend_kind::constant;
-  f.nused = 514;
-  f.uselog = 0;
-  f.p = 1.9;
-  f.evp = 0.0;
-  f.offset = 0.0;
-  f.sigmasqr = 1780.13021064464;
+  model_facts f = g22_group_model("g28", trend_kind::constant, 0, 0.0, 1780.13021064464, 314.691750549031);
   f.theta = g28_theta();
-  f.beta.assign(125, 0.0);
-  f.beta[0] = 314.691750549031;
   f.given_pcoef = g28_given_pcoef();
   f.pcoef = g28_pcoef_properties();
   f.theta_stats = g28_theta_properties();

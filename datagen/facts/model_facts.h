@@ -159,10 +159,6 @@ struct model_facts {
 std::string facts_text(const model_facts& f);
 
 const model_facts& g1_model_facts();
-// The models on the 514-point set (sample set g22).
-const model_facts& g22_model_facts();
-const model_facts& g23_model_facts();
-const model_facts& g24_model_facts();
-const model_facts& g28_model_facts();
+
 
 }  // namespace quivane::datagen

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/facts/g22_group_facts.h"
 #include "datagen/properties/model_checks.h"
 #include "models/model_data.h"
 
@@ -25,7 +25,8 @@ bool checked_here(const std::string& name) {
 
 TEST(G22GroupFacts, TranscriptionsAgree) {
   using facts_of = const model_facts& (*)();
-  for (const facts_of facts : {g22_model_facts, g23_model_facts, g24_model_facts, g28_model_facts}) {
+  for (const facts_of facts : {g22_model_facts, g23_model_facts, g24_model_facts, g28_model_facts,
+                                  g29_model_facts, g30_model_facts}) {
     const model_facts& f = facts();
     SCOPED_TRACE(f.name);
     ASSERT_EQ(f.theta.size(), 124u);
