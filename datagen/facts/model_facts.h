@@ -51,7 +51,7 @@ struct reference_output {
 
 // The model's value at each of its own sample points near a decimal with at most DECIMALS
 // places: within half a unit of its SIGNIFICANT_DIGITS-th digit, or within RELATIVE of it
-// where that is stated; in a WINDOW centred on the decimal, or on one side of it (the value
+// or ABSOLUTE where that is stated; in a WINDOW centred on the decimal, or on one side of it (the value
 // at or above the decimal: the decimal is the value truncated). EVERYWHERE: at every point
 // with strength TAG; otherwise binding at BINDING_POINTS (1-based: rows given in full,
 // points whose value is stated) and a target at every other point. PINNED: points whose
@@ -70,6 +70,7 @@ struct sample_value_grid {
   bool everywhere = true;
   std::vector<int> binding_points;
   double relative = 0.0;  // > 0: the tolerance is RELATIVE times the decimal's magnitude
+  double absolute = 0.0;  // > 0: the tolerance is ABSOLUTE wherever the decimal lies
   grid_window window = grid_window::centred;
   std::vector<pinned_value> pinned;
 };
@@ -158,5 +159,6 @@ struct model_facts {
 std::string facts_text(const model_facts& f);
 
 const model_facts& g1_model_facts();
+
 
 }  // namespace quivane::datagen

@@ -111,6 +111,8 @@ TEST(SampleValueGrid, MissOfEachWindowAndTolerance) {
   above.window = grid_window::above;
   sample_value_grid relative = centred;
   relative.relative = 1e-10;
+  sample_value_grid absolute = centred;
+  absolute.absolute = 1e-10;
   const struct {
     const char* name;
     const sample_value_grid& grid;
@@ -124,6 +126,8 @@ TEST(SampleValueGrid, MissOfEachWindowAndTolerance) {
       {"above, just below", above, 1.2345599999, false},
       {"relative, half of it", relative, 1.23456 * (1 + 5e-11), true},
       {"relative, twice it", relative, 1.23456 * (1 + 2e-10), false},
+      {"absolute, far from one", absolute, 394.77835 + 9e-11, true},
+      {"absolute, over it", absolute, 394.77835 - 2e-10, false},
   };
   for (const auto& c : cases) {
     long long units = 0;
