@@ -39,7 +39,10 @@ const std::vector<group_case>& cases() {
   const double linear = std::numeric_limits<double>::quiet_NaN();
   static const std::vector<group_case> table = {
       {"g12", g12, &g12_parameters, 3.96 + std::exp(1.31127143354381), {}},
+      {"g14", g14, &g14_parameters, linear, {{1, 8.0, 1e-12}, {544, 10.3, 1e-12}}},
+      {"g16", g16, &g16_parameters, linear, {}},
       {"g17", g17, &g17_parameters, linear, {}},
+      {"g18", g18, &g18_parameters, linear, {}},
   };
   return table;
 }
