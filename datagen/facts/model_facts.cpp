@@ -44,7 +44,8 @@ std::string recipe_text(const generator_recipe& r) {
          std::to_string(r.lattice_values) + " " + std::to_string(r.block_size) + " " +
          shortest_decimal(r.residual_weight) + " " +
          shortest_decimal(r.tolerance_share) +
-         (r.pulled_back > 0 ? " pulled back " + std::to_string(r.pulled_back) : "") + "\n";
+         (r.pulled_back > 0 ? " pulled back " + std::to_string(r.pulled_back) : "") +
+         (r.grid_only_where_binding ? " grid only where binding" : "") + "\n";
 }
 
 }  // namespace

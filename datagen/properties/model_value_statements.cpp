@@ -110,6 +110,8 @@ class weights_between final : public named_statement {
     return "weights but the " + std::to_string(excluded_) + " largest between pcoef(" + std::to_string(low_) +
            ") and pcoef(" + std::to_string(high_) + ") " + tag_text(tag()) + "\n";
   }
+  int low_point() const { return low_; }
+  int high_point() const { return high_; }
   property_result check(const model_view& v) const override {
     const std::vector<int> order = by_decreasing_magnitude(v.data.pcoef, v.facts.n);
     int low = order[static_cast<std::size_t>(excluded_)], high = low;
@@ -166,6 +168,16 @@ class ordered_sum final : public named_statement {
 };
 
 }  // namespace
+
+bool stated_weight_bounds(const model_facts& facts, int& low_point, int& high_point) {
+  for (const auto& statement : facts.statements)
+    if (const auto* b = dynamic_cast<const weights_between*>(statement.get())) {
+      low_point = b->low_point();
+      high_point = b->high_point();
+      return true;
+    }
+  return false;
+}
 
 double weights_quadratic_form(const model_facts& f, const surrogate_parameters& d) {
   const std::size_t n = static_cast<std::size_t>(f.n);

@@ -31,6 +31,9 @@ std::shared_ptr<const model_statement> sigmasqr_of_weights(double relative, stre
 
 std::shared_ptr<const model_statement> index_order_sum(approximate sum, strength tag, std::string source);
 
+// The points whose weights bound every weight but the largest, where FACTS state them.
+bool stated_weight_bounds(const model_facts& facts, int& low_point, int& high_point);
+
 // (1/N) sum_i sum_j pcoef(i) pcoef(j) R(i,j), R formed as the evaluation forms it; the
 // double sum in long double.
 double weights_quadratic_form(const model_facts& facts, const surrogate_parameters& data);

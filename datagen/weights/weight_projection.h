@@ -11,7 +11,14 @@
 
 namespace quivane::datagen {
 
-// PCOEF - C' (C C')^-1 (C PCOEF - values), C the condition rows of SYSTEM.
-std::vector<quad> project_onto_conditions(const pcoef_system& system, std::vector<quad> pcoef);
+// A further row of the projection: ROW' pcoef = VALUE.
+struct extra_condition {
+  std::vector<double> row;
+  quad value = 0;
+};
+
+// PCOEF - C' (C C')^-1 (C PCOEF - values), C the condition rows of SYSTEM and EXTRA.
+std::vector<quad> project_onto_conditions(const pcoef_system& system, std::vector<quad> pcoef,
+                                          const std::vector<extra_condition>& extra = {});
 
 }  // namespace quivane::datagen

@@ -41,6 +41,9 @@ const std::vector<group_case>& cases() {
   static const std::vector<group_case> table = {
       {"g12", g12, &g12_parameters, sample_set_g10, 544, 3.96 + std::exp(1.31127143354381), {}},
       {"g17", g17, &g17_parameters, sample_set_g10, 544, linear, {}},
+      {"g14", g14, &g14_parameters, sample_set_g10, 544, linear, {{1, 8.0, 1e-12}, {544, 10.3, 1e-12}}},
+      {"g16", g16, &g16_parameters, sample_set_g10, 544, linear, {}},
+      {"g18", g18, &g18_parameters, sample_set_g10, 544, linear, {}},
       {"g30", g30, &g30_parameters, sample_set_g22, 514, 495.146306851043, {{313, 273.58575, 273.58575e-12}}},
   };
   return table;
