@@ -427,9 +427,16 @@ void solve_from_shape(const pcoef_system& sys, const output_map& map, const std:
                       pcoef_solution& out) {
   const model_facts& f = sys.facts;
   if (!f.sample_values) {
-    // No grid: the shape's weights, projected onto every exact condition (the shape's moves
-    // towards the targets leave the sum).
-    out.pcoef = stored_weights(f, project_onto_conditions(sys, sys.weights(shape)));
+    // No grid: the shape's weights, projected onto every exact condition. A linear trend's
+    // shape has been projected and moved towards the targets already; a constant trend's is
+    // moved towards them here, a few rounds, each projected back onto the conditions.
+    std::vector<quad> p = project_onto_conditions(sys, sys.weights(shape));
+    if (f.trend == trend_kind::constant)
+      for (int round = 1; round <= projection_rounds; ++round) {
+        adjust_to_targets(f, p, out.shape_seed + static_cast<unsigned long long>(round));
+        p = project_onto_conditions(sys, p);
+      }
+    out.pcoef = stored_weights(f, p);
     fix_exact_sum(f, out.pcoef, out);
     fix_exact_doubles(sys, map, s, evaluate, at, out);
     return;
