@@ -19,6 +19,7 @@ extern const surrogate_parameters g17_parameters;
 // The ordered selections of those points: g19, g20, g21 and g22 to g55.
 extern const double sample_set_g19[411 * 124];
 extern const sample_levels sample_set_g19_levels;
+extern const surrogate_parameters g19_parameters;
 extern const double sample_set_g20[479 * 124];
 extern const sample_levels sample_set_g20_levels;
 extern const double sample_set_g21[445 * 124];

@@ -66,6 +66,9 @@ pcoef_properties g19_pcoef_properties() {
   p.negative_count = stated<int>{209, bind};
   p.none_zero = stated<bool>{true, bind};
   p.smallest_magnitude_index = stated<int>{87, aim};
+  // The ten largest in magnitude are given, the tenth 74.9946754019732: nine lie above it.
+  p.above_magnitude = 74.9946754019732;
+  p.above_magnitude_count = stated<int>{9, aim};
   // "about 1.74e-13": what rounds to three digits; "less than 1.5e-15 of the largest".
   p.exact_sum = stated<approximate>{{1.74e-13, 0.005e-13}, bind};
   p.sum_ratio_to_largest = stated<approximate>{{0.75e-15, 0.75e-15}, bind};
@@ -115,6 +118,7 @@ model_facts make_g19_facts() {
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
   f.recipe.seed = 19;
   f.recipe.shapes_tried = 40;
+  f.recipe.response_amplitude = 0.5;
   return f;
 }
 
