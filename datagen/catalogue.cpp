@@ -19,8 +19,10 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g17_model_facts, scheme_evaluator<124, 544>, &g17_parameters}}},
       {"g19", 411, 124, g19_sample_set_facts, sample_set_g19,
        {{g19_model_facts, scheme_evaluator<124, 411>, &g19_parameters}}},
-      {"g20", 479, 124, g20_sample_set_facts, sample_set_g20},
-      {"g21", 445, 124, g21_sample_set_facts, sample_set_g21},
+      {"g20", 479, 124, g20_sample_set_facts, sample_set_g20,
+       {{g20_model_facts, scheme_evaluator<124, 479>, &g20_parameters}}},
+      {"g21", 445, 124, g21_sample_set_facts, sample_set_g21,
+       {{g21_model_facts, scheme_evaluator<124, 445>, &g21_parameters}}},
       {"g22", 514, 124, g22_sample_set_facts, sample_set_g22},
   };
   return sets;

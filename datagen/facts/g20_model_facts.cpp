@@ -2,14 +2,17 @@
 // constant trend and plain output. Its weights are given at the first six and last three
 // points and at the two extremes; the rest keep the range and the zero sum. Its values at
 // the sample points lie within 2e-12 of two-decimal numbers: binding at the rows given in
-// full (points 1, 4 and 479, and point 385, the 544-point table's point 316), a target
-// elsewhere.
+// full (points 1, 4 and 479, and point 385, the 544-point table's point 316), stated as
+// outputs at those rows; a target elsewhere, measured and not solved for, since two-place
+// values at every point leave weights beyond the binding extremes.
 #include <limits>
 
 #include "datagen/facts/model_facts.h"
 #include "datagen/facts/model_head.h"
 #include "datagen/facts/reference_inputs.h"
 #include "datagen/properties/sample_value_range.h"
+#include "datagen/properties/sample_values_near_decimals.h"
+#include "models/model_data.h"
 
 namespace quivane::datagen {
 namespace {
@@ -66,6 +69,8 @@ pcoef_properties g20_pcoef_properties() {
   p.all_distinct = stated<bool>{true, aim};
   // "zero to within 4e-15 of the largest magnitude".
   p.sum_ratio_to_largest = stated<approximate>{{0.0, 4e-15}, bind};
+  // The same against the given largest magnitude, 127.227181234246, for the solver.
+  p.exact_sum = stated<approximate>{{0.0, 5.0e-13}, bind};
   return p;
 }
 
@@ -92,19 +97,15 @@ std::vector<reference_output> g20_references() {
       {"x35_inf", box_centre_with(35, inf), output_kind::nan, 0, 0, bind},
       {"x1_minus_inf", box_centre_with(1, -inf), output_kind::nan, 0, 0, bind},
       {"x1_nan", box_centre_with(1, nan), output_kind::nan, 0, 0, bind},
+      // The rows given in full (the 544-point table's points 1, 4, 316 and 544) give
+      // two-decimal values within 2e-12; the decimals are ours.
+      {"point_1", sample_row(sample_set_g20, 479, 1), output_kind::value, 40.65, 2e-12, bind},
+      {"point_4", sample_row(sample_set_g20, 479, 4), output_kind::value, 37.35, 2e-12, bind},
+      {"point_385", sample_row(sample_set_g20, 479, 385), output_kind::value, 37.72, 2e-12, bind},
+      {"point_479", sample_row(sample_set_g20, 479, 479), output_kind::value, 37.53, 2e-12, bind},
   };
 }
 
-// Two decimals within 2e-12: a relative tolerance of 2e-12 at 47, the top of the stated
-// range, which is 2e-12 or less at every value in it.
-sample_value_grid g20_sample_values() {
-  sample_value_grid g;
-  g.decimals = 2;
-  g.relative = 2e-12 / 47.0;
-  g.everywhere = false;
-  g.binding_points = {1, 4, 385, 479};
-  return g;
-}
 
 model_facts make_g20_facts() {
   model_facts f = constant_trend_model("g20", 124, 479, 37.6082514879943, 1.44885599801817);
@@ -112,11 +113,12 @@ model_facts make_g20_facts() {
   f.given_pcoef = g20_given_pcoef();
   f.pcoef = g20_pcoef_properties();
   f.theta_stats = g20_theta_properties();
-  f.sample_values = g20_sample_values();
   f.references = g20_references();
+  f.statements.push_back(sample_values_near_decimals(2, 2e-12, aim, source));
   f.statements.push_back(sample_values_between(41.0, 47.0, 2, aim, source));
   f.recipe.seed = 20;
   f.recipe.shapes_tried = 40;
+  f.recipe.response_amplitude = 0.5;
   return f;
 }
 

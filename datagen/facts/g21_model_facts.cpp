@@ -2,8 +2,10 @@
 // constant trend and plain output. Its weights are given at six telling points and at the
 // smallest in magnitude; the rest keep the extents, the sign counts and the zero sum. Its
 // values at the sample points lie within 1e-12 of two-decimal numbers: binding at the rows
-// given in full (points 1, 4, 228 and 445) and at point 1, whose value is stated; a target
-// elsewhere. The centre of the design box gives about 52.14.
+// given in full (points 1, 4, 228 and 445) and at point 1, whose value is stated, stated
+// as outputs at those rows; a target elsewhere, measured and not solved for, since
+// two-place values at every point leave weights beyond the binding extremes. The centre of
+// the design box gives about 52.14.
 #include <limits>
 
 #include "datagen/facts/model_facts.h"
@@ -11,8 +13,10 @@
 #include "datagen/facts/reference_inputs.h"
 #include "datagen/properties/magnitude_sum.h"
 #include "datagen/properties/sample_value_range.h"
+#include "datagen/properties/sample_values_near_decimals.h"
 #include "datagen/properties/theta_span_floor.h"
 #include "datagen/properties/weight_statements.h"
+#include "models/model_data.h"
 
 namespace quivane::datagen {
 namespace {
@@ -104,20 +108,15 @@ std::vector<reference_output> g21_references() {
       {"x1_minus_inf", box_centre_with(1, -inf), output_kind::nan, 0, 0, bind},
       // "ends near 52.14": read as what rounds to 52.14.
       {"box_centre", box_centre(), output_kind::value, 52.14, 0.005, bind},
+      // The rows given in full give two-decimal values within 1e-12: point 1 its stated
+      // 49.68, the others decimals of ours inside the stated range.
+      {"point_1", sample_row(sample_set_g21, 445, 1), output_kind::value, 49.68, 1e-12, bind},
+      {"point_4", sample_row(sample_set_g21, 445, 4), output_kind::value, 50.37, 1e-12, bind},
+      {"point_228", sample_row(sample_set_g21, 445, 228), output_kind::value, 49.91, 1e-12, bind},
+      {"point_445", sample_row(sample_set_g21, 445, 445), output_kind::value, 51.06, 1e-12, bind},
   };
 }
 
-// Two decimals within 1e-12: a relative tolerance of 1e-12 at 52.42, the top of the
-// stated range, which is 1e-12 or less at every value in it.
-sample_value_grid g21_sample_values() {
-  sample_value_grid g;
-  g.decimals = 2;
-  g.relative = 1e-12 / 52.42;
-  g.everywhere = false;
-  g.binding_points = {1, 4, 228, 445};
-  g.pinned = {{1, 49.68}};
-  return g;
-}
 
 model_facts make_g21_facts() {
   model_facts f = constant_trend_model("g21", 124, 445, 44.1307768287099, 1.75627570389109);
@@ -125,14 +124,15 @@ model_facts make_g21_facts() {
   f.given_pcoef = g21_given_pcoef();
   f.pcoef = g21_pcoef_properties();
   f.theta_stats = g21_theta_properties();
-  f.sample_values = g21_sample_values();
   f.references = g21_references();
   f.statements.push_back(theta_at_least_span_floor(67, 28, {0.301, 0.0005}, bind, source));
   f.statements.push_back(magnitude_sum_is(5935.0, 0.5, aim, source));
+  f.statements.push_back(sample_values_near_decimals(2, 1e-12, aim, source));
   f.statements.push_back(sample_values_between(47.4, 52.42, 2, aim, source));
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
   f.recipe.seed = 21;
   f.recipe.shapes_tried = 40;
+  f.recipe.response_amplitude = 0.5;
   return f;
 }
 

@@ -18,4 +18,10 @@ std::vector<double> box_centre_with(int k, double v) {
   return x;
 }
 
+std::vector<double> sample_row(const double* s, int n, int i) {
+  std::vector<double> x;
+  for (std::size_t k = 0; k < design_ranges().size(); ++k) x.push_back(s[static_cast<std::size_t>(i - 1) + k * n]);
+  return x;
+}
+
 }  // namespace quivane::datagen

@@ -1,5 +1,5 @@
 // The statement kinds of theta against the sample spread, of the sum of the weights'
-// magnitudes and of the range of the sample values, on a four-point fixture and on copies
+// magnitudes, of the range of the sample values and of their nearness to short decimals, on a four-point fixture and on copies
 // corrupted one way each.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "datagen/facts/model_facts.h"
 #include "datagen/properties/magnitude_sum.h"
 #include "datagen/properties/sample_value_range.h"
+#include "datagen/properties/sample_values_near_decimals.h"
 #include "datagen/properties/theta_span_floor.h"
 
 namespace quivane::datagen {
@@ -91,6 +92,17 @@ TEST(SampleValueRange, HoldsTheRoundedValuesBetweenTheStatedBounds) {
       {"a value of 40.01", [](fixture& f) { f.s[3] = 4.001; }, false},
       {"a value of 9.99", [](fixture& f) { f.s[0] = 0.999; }, false},
       {"a NaN value", [](fixture& f) { f.s[1] = std::numeric_limits<double>::quiet_NaN(); }, false},
+  });
+}
+
+TEST(SampleValuesNearDecimals, CountsEveryValueOffItsDecimal) {
+  const auto statement = sample_values_near_decimals(2, 2e-12, strength::target, "fixture");
+  expect_cases(*statement, {
+      {"as made", [](fixture&) {}, true},
+      {"a value 1e-13 off", [](fixture& f) { f.s[2] = 3.00000000000001; }, true},
+      {"a value 1e-11 off", [](fixture& f) { f.s[2] = 3.000000000001; }, false},
+      {"a value between decimals", [](fixture& f) { f.s[2] = 3.0005; }, false},
+      {"a NaN value", [](fixture& f) { f.s[0] = std::numeric_limits<double>::quiet_NaN(); }, false},
   });
 }
 

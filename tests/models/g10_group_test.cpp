@@ -55,6 +55,12 @@ const std::vector<group_case>& cases() {
       {"g12", g12, &g12_parameters, 3.96 + std::exp(1.31127143354381), {}},
       {"g17", g17, &g17_parameters, linear, {}},
       {"g19", g19, &g19_parameters, 32.6755945302182, {}, sample_set_g19, 411, plain_loops<411>},
+      {"g20", g20, &g20_parameters, 37.6082514879943,
+       {{1, 40.65, 2e-12}, {4, 37.35, 2e-12}, {385, 37.72, 2e-12}, {479, 37.53, 2e-12}}, sample_set_g20, 479,
+       plain_loops<479>},
+      {"g21", g21, &g21_parameters, 44.1307768287099,
+       {{1, 49.68, 1e-12}, {4, 50.37, 1e-12}, {228, 49.91, 1e-12}, {445, 51.06, 1e-12}}, sample_set_g21, 445,
+       plain_loops<445>},
   };
   return table;
 }

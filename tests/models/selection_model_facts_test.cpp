@@ -24,7 +24,7 @@ struct selection_model {
 // Statements of the weights themselves, and outputs inside the data, depend on the
 // weights; the rest must hold with any weights, here the given ones and zeros.
 bool weight_free(const std::string& name) {
-  for (const char* part : {".pcoef", ".sample_value", ".box_centre", ".reals.plain"})
+  for (const char* part : {".pcoef", ".sample_value", ".box_centre", ".point_", ".reals.plain"})
     if (name.find(part) != std::string::npos) return false;
   return true;
 }
