@@ -22,10 +22,13 @@ extern const surrogate_parameters g18_parameters;
 // The ordered selections of those points: g19, g20, g21 and g22 to g55.
 extern const double sample_set_g19[411 * 124];
 extern const sample_levels sample_set_g19_levels;
+extern const surrogate_parameters g19_parameters;
 extern const double sample_set_g20[479 * 124];
 extern const sample_levels sample_set_g20_levels;
+extern const surrogate_parameters g20_parameters;
 extern const double sample_set_g21[445 * 124];
 extern const sample_levels sample_set_g21_levels;
+extern const surrogate_parameters g21_parameters;
 extern const double sample_set_g22[514 * 124];
 extern const sample_levels sample_set_g22_levels;
 extern const surrogate_parameters g30_parameters;

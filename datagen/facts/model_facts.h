@@ -160,6 +160,10 @@ struct model_facts {
 std::string facts_text(const model_facts& f);
 
 const model_facts& g1_model_facts();
+// The models on the 411-, 479- and 445-point selections of the 544 points.
+const model_facts& g19_model_facts();
+const model_facts& g20_model_facts();
+const model_facts& g21_model_facts();
 
 
 }  // namespace quivane::datagen

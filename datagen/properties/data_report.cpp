@@ -34,13 +34,14 @@ void add(tally& total, const tally& part) {
   total.targets_held += part.targets_held;
 }
 
-void print_models(const std::vector<model_entry>& models, tally& t) {
+void print_models(const std::vector<model_entry>& models, tally& t, std::vector<model_data>& all) {
   for (const model_entry& model : models) {
     tally own;
     print(check_model(model.facts(), *model.committed, model.evaluator()), own);
     std::printf("model %s: binding %d of %d hold; targets %d of %d hold\n", model.facts().name.c_str(),
                 own.binding_held, own.binding, own.targets_held, own.targets);
     add(t, own);
+    all.push_back({&model.facts(), model.committed});
   }
 }
 
@@ -49,8 +50,7 @@ int report() {
   std::vector<model_data> models;
   for (const sample_set_entry& set : catalogue()) {
     print(check_sample_set(set.facts(), set.committed), t);
-    print_models(set.models, t);
-    for (const model_entry& model : set.models) models.push_back({&model.facts(), model.committed});
+    print_models(set.models, t, models);
   }
   for (const pool_set_entry& set : pool_catalogue()) {
     tally own;
@@ -58,9 +58,8 @@ int report() {
     std::printf("sample set %s: binding %d of %d hold; targets %d of %d hold\n", set.name.c_str(), own.binding_held,
                 own.binding, own.targets_held, own.targets);
     add(t, own);
-    print_models(set.models, t);
+    print_models(set.models, t, models);
     print(check_model_relations(set.name, set.committed, set.models), t);
-    for (const model_entry& model : set.models) models.push_back({&model.facts(), model.committed});
   }
   print(check_relations(catalogue_relations(), models), t);
   std::printf("\nbinding: %d of %d hold; targets: %d of %d hold\n", t.binding_held, t.binding, t.targets_held,

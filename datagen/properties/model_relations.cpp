@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "datagen/catalogue.h"
 #include "datagen/emit.h"
 
 namespace quivane::datagen {

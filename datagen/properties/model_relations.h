@@ -1,6 +1,8 @@
 // Statements that relate the data of several models, checked over the whole catalogue: one
 // small type per kind, each with its name, strength, source and check of the models it
-// names (by name) against the data they hold.
+// names (by name) against the data they hold. Besides them, the relations of the models
+// that hold one sample set: every model's points are the set's own table (one shared copy,
+// the same order), and no weight pcoef occurs in two models.
 #pragma once
 
 #include <memory>
@@ -12,6 +14,8 @@
 #include "surrogate/surrogate_model.h"
 
 namespace quivane::datagen {
+
+struct model_entry;
 
 struct model_data {
   const model_facts* facts;

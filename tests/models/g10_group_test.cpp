@@ -1,4 +1,5 @@
-// The models of the 124-input sets through their routines, one table for them: far
+// The models of the 544-point set and of its selections through their routines, one table
+// for them: far
 // inputs give the trend exactly, non-finite inputs give NaN (or the trend's infinity), a
 // sample point gives its stated value, calls repeat bit for bit, and the routine (which
 // takes the distances from the set's distinct values) agrees bit for bit with the plain
@@ -20,6 +21,17 @@ namespace {
 
 constexpr int d = 124;
 
+// The plain loops over `s`, on a model of its own.
+template <int N>
+double plain_loops(const surrogate_parameters& data, const std::vector<double>& x) {
+  auto model = std::make_unique<surrogate_model<d, N>>();
+  surrogate_parameters p = data;
+  p.levels = nullptr;
+  double gout = 0.0;
+  evaluate_surrogate(*model, p, x.data(), gout);
+  return gout;
+}
+
 struct stated_point {
   int point;  // 1-based
   double value;
@@ -30,21 +42,30 @@ struct group_case {
   const char* name;
   model_routine routine;
   const surrogate_parameters* data;
-  const double* s;  // the set, N x d, column by column
-  int n;
   double far;  // the stated far value; NaN where the trend is linear and the table's own
   std::vector<stated_point> points;
+  const double* s = sample_set_g10;
+  int n = 544;
+  double (*plain)(const surrogate_parameters&, const std::vector<double>&) = plain_loops<544>;
 };
 
 const std::vector<group_case>& cases() {
   const double linear = std::numeric_limits<double>::quiet_NaN();
   static const std::vector<group_case> table = {
-      {"g12", g12, &g12_parameters, sample_set_g10, 544, 3.96 + std::exp(1.31127143354381), {}},
-      {"g17", g17, &g17_parameters, sample_set_g10, 544, linear, {}},
-      {"g14", g14, &g14_parameters, sample_set_g10, 544, linear, {{1, 8.0, 1e-12}, {544, 10.3, 1e-12}}},
-      {"g16", g16, &g16_parameters, sample_set_g10, 544, linear, {}},
-      {"g18", g18, &g18_parameters, sample_set_g10, 544, linear, {}},
-      {"g30", g30, &g30_parameters, sample_set_g22, 514, 495.146306851043, {{313, 273.58575, 273.58575e-12}}},
+      {"g12", g12, &g12_parameters, 3.96 + std::exp(1.31127143354381), {}},
+      {"g14", g14, &g14_parameters, linear, {{1, 8.0, 1e-12}, {544, 10.3, 1e-12}}},
+      {"g16", g16, &g16_parameters, linear, {}},
+      {"g17", g17, &g17_parameters, linear, {}},
+      {"g18", g18, &g18_parameters, linear, {}},
+      {"g19", g19, &g19_parameters, 32.6755945302182, {}, sample_set_g19, 411, plain_loops<411>},
+      {"g20", g20, &g20_parameters, 37.6082514879943,
+       {{1, 40.65, 2e-12}, {4, 37.35, 2e-12}, {385, 37.72, 2e-12}, {479, 37.53, 2e-12}}, sample_set_g20, 479,
+       plain_loops<479>},
+      {"g21", g21, &g21_parameters, 44.1307768287099,
+       {{1, 49.68, 1e-12}, {4, 50.37, 1e-12}, {228, 49.91, 1e-12}, {445, 51.06, 1e-12}}, sample_set_g21, 445,
+       plain_loops<445>},
+      {"g30", g30, &g30_parameters, 495.146306851043, {{313, 273.58575, 273.58575e-12}}, sample_set_g22, 514,
+       plain_loops<514>},
   };
   return table;
 }
@@ -66,21 +87,6 @@ double trend_output(const surrogate_parameters& p, const std::vector<double>& x)
   double yj = p.beta[0];
   for (int k = 0; k < d; ++k) yj = yj + p.beta[k + 1] * x[k];
   return p.uselog == 0 ? yj : p.offset + std::exp(yj);
-}
-
-// The plain loops over `s`, on a model of its own.
-template <int N>
-double plain_loops(const surrogate_parameters& data, const std::vector<double>& x) {
-  auto model = std::make_unique<surrogate_model<d, N>>();
-  surrogate_parameters p = data;
-  p.levels = nullptr;
-  double gout = 0.0;
-  evaluate_surrogate(*model, p, x.data(), gout);
-  return gout;
-}
-
-double plain_loops(const group_case& c, const std::vector<double>& x) {
-  return c.n == 544 ? plain_loops<544>(*c.data, x) : plain_loops<514>(*c.data, x);
 }
 
 // First in the file, so that the first call of each routine is the one that loads it.
@@ -134,9 +140,9 @@ TEST(G10Group, RoutineAgreesWithThePlainLoopsBitForBit) {
     std::vector<double> middle(d);
     for (int k = 0; k < d; ++k) middle[k] = 0.5 * (c.s[k * c.n] + c.s[(c.n - 1) + k * c.n]);
     // Table point 316, given in full, is point 313 of the 514-point selection.
-    const int full_row = c.n == 544 ? 316 : 313;
+    const int full_row = c.n == 514 ? 313 : 316;
     for (const std::vector<double>& x : {sample_point(c, 1), sample_point(c, full_row), sample_point(c, c.n), middle})
-      EXPECT_TRUE(same_result(at(c, x), plain_loops(c, x))) << c.name;
+      EXPECT_TRUE(same_result(at(c, x), c.plain(*c.data, x))) << c.name;
   }
 }
 

@@ -1,0 +1,15 @@
+// Constraint model g20: 124 inputs from xopt, 479 sample points (sample_set_g20), constant
+// trend, plain output. Its parameter set is the generated g20_parameters; the evaluation is
+// the shared scheme.
+#include "models/model_data.h"
+#include "models/models.h"
+#include "surrogate/surrogate_model.h"
+
+namespace quivane {
+
+void g20(const double* xin, double& gout) {
+  static surrogate_model<124, 479> model;
+  evaluate_surrogate(model, g20_parameters, xin, gout);
+}
+
+}  // namespace quivane
