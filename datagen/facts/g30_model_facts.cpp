@@ -115,8 +115,10 @@ model_facts make_g30_facts() {
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
   f.recipe.seed = 30;
   f.recipe.shapes_tried = 40;
+  // Little noise: the weights stay near those the given ones impose, and the values at the
+  // points near the trend (from -996 to 2055; with noise 5 they spread from -6118 to 8110).
   f.recipe.response_amplitude = 2.0;
-  f.recipe.noise_amplitude = 5.0;
+  f.recipe.noise_amplitude = 0.005;
   return f;
 }
 
