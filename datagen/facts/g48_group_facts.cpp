@@ -25,7 +25,7 @@ std::vector<double> full_row_of_g22(int point) {
   throw std::logic_error("row " + std::to_string(point) + " of the 514-point set is not given in full");
 }
 
-std::vector<reference_output> far_and_non_finite_outputs(const std::vector<double>& fills, double far_value) {
+std::vector<reference_output> far_and_non_finite_outputs(const std::vector<double>& fills) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   std::vector<reference_output> out;
@@ -33,7 +33,7 @@ std::vector<reference_output> far_and_non_finite_outputs(const std::vector<doubl
     char name[32];
     std::snprintf(name, sizeof name, "all_%g", fill);
     out.push_back({name, std::vector<double>(124, fill),
-                   output_kind::exact, far_value, 0, strength::binding});
+                   output_kind::trend_exactly, 0, 0, strength::binding});
   }
   for (const auto& [name, v] : {std::pair{"one_inf", inf}, std::pair{"one_minus_inf", -inf}, std::pair{"one_nan", nan}})
     out.push_back({name, midpoint_with(61, v), output_kind::nan, 0, 0, strength::binding});

@@ -27,9 +27,10 @@ std::vector<double> full_row_of_g22(int point);
 // The midpoint of every design range, with input K (1-based) at V.
 std::vector<double> midpoint_with(int k, double v);
 
-// Far and non-finite inputs: every input at FILL gives FAR_VALUE bit for bit (the trend, or
-// offset + exp(beta(0)) for log output); one infinite or NaN input (input 61, the others at their midpoints) gives NaN.
-std::vector<reference_output> far_and_non_finite_outputs(const std::vector<double>& fills, double far_value);
+// Far and non-finite inputs: every input at FILL gives the trend's output bit for bit (with
+// log output offset + exp(beta(0))); one infinite or NaN input (input 61, the others at
+// their midpoints) gives NaN.
+std::vector<reference_output> far_and_non_finite_outputs(const std::vector<double>& fills);
 
 // The frame every model of the group shares: sizes, the set, p, evp and the constant trend.
 model_facts group_frame(const std::string& name, int uselog, double beta0, double sigmasqr, double offset,

@@ -87,7 +87,7 @@ theta_properties g48_theta_properties() {
 }
 
 std::vector<reference_output> g48_references() {
-  std::vector<reference_output> r = far_and_non_finite_outputs({1000.0, -1000.0}, 658.204032451115);
+  std::vector<reference_output> r = far_and_non_finite_outputs({1000.0, -1000.0});
   r.push_back({"xlow", design_fraction_input(0.0), output_kind::exact, 846.0545470683262, 0, bind});
   r.push_back({"xupp", design_fraction_input(1.0), output_kind::exact, 238.42238891930174, 0, bind});
   r.push_back({"midpoint", design_fraction_input(0.5), output_kind::exact, 266.7253694614319, 0, bind});
@@ -107,13 +107,18 @@ model_facts make_g48_facts() {
   grid.significant_digits = 8;
   grid.relative = 1e-12;
   grid.everywhere = false;
-  grid.binding_points = {1, 2, 3, 4, 514};
-  grid.pinned = {{1, 822.46466}, {2, 239.57794}, {3, 564.711}};
+  // Points 1 to 3 (822.46466, 239.57794 and 564.711) have their values bit for bit below,
+  // which lie within the tolerance of those decimals; the grid binds at the full rows 4 and 514.
+  grid.binding_points = {4, 514};
   f.sample_values = grid;
   f.references = g48_references();
   f.statements.push_back(sample_point_value_is(2, 239.57794000003742, bind, source));
   f.statements.push_back(sample_point_value_is(3, 564.7110000000062, bind, source));
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
+  f.recipe.seed = 1;
+  f.recipe.shapes_tried = 40;
+  f.recipe.response_amplitude = 200.0;
+  f.recipe.noise_amplitude = 2.0;
   return f;
 }
 

@@ -1,7 +1,5 @@
 // The facts of constraint model g49: 124 inputs, the 514 points of sample_set_g22, a constant
 // trend and log-transformed output (offset + exp(yj)). Far inputs give offset + exp(beta(0)).
-#include <cmath>
-
 #include "datagen/facts/g48_group_facts.h"
 #include "datagen/properties/weight_statements.h"
 
@@ -78,11 +76,10 @@ theta_properties g49_theta_properties() {
   return t;
 }
 
-std::vector<reference_output> g49_references(const model_facts& f) {
-  const double far = f.offset + std::exp(f.beta[0]);  // exp first, then the offset
-  std::vector<reference_output> r = far_and_non_finite_outputs({1e200}, far);
+std::vector<reference_output> g49_references() {
+  std::vector<reference_output> r = far_and_non_finite_outputs({1e200});
   // Input 122 at 100 puts every point's correlation below the range of exp.
-  r.push_back({"x122_100", midpoint_with(122, 100.0), output_kind::exact, far, 0, bind});
+  r.push_back({"x122_100", midpoint_with(122, 100.0), output_kind::trend_exactly, 0, 0, bind});
   return r;
 }
 
@@ -91,10 +88,14 @@ model_facts make_g49_facts() {
   f.given_pcoef = g49_given_pcoef();
   f.pcoef = g49_pcoef_properties();
   f.theta_stats = g49_theta_properties();
-  f.references = g49_references(f);
+  f.references = g49_references();
   // "the weights of either sign sum to less than 522 in magnitude"
   f.statements.push_back(signed_sum(true, 261.0, 261.0, aim, source));
   f.statements.push_back(signed_sum(false, -261.0, 261.0, aim, source));
+  f.recipe.seed = 1;
+  f.recipe.shapes_tried = 40;
+  f.recipe.response_amplitude = 0.5;
+  f.recipe.noise_amplitude = 0.01;
   return f;
 }
 

@@ -82,10 +82,10 @@ theta_properties g50_theta_properties() {
   return t;
 }
 
-std::vector<reference_output> g50_references(const model_facts& f) {
-  std::vector<reference_output> r = far_and_non_finite_outputs({1e6}, f.beta[0]);
+std::vector<reference_output> g50_references() {
+  std::vector<reference_output> r = far_and_non_finite_outputs({1e6});
   // Input 112 at 20, the others inside their ranges: every term below 1e-200.
-  r.push_back({"x112_20", midpoint_with(112, 20.0), output_kind::exact, f.beta[0], 0, bind});
+  r.push_back({"x112_20", midpoint_with(112, 20.0), output_kind::trend_exactly, 0, 0, bind});
   return r;
 }
 
@@ -94,7 +94,7 @@ model_facts make_g50_facts() {
   f.given_pcoef = g50_given_pcoef();
   f.pcoef = g50_pcoef_properties();
   f.theta_stats = g50_theta_properties();
-  f.references = g50_references(f);
+  f.references = g50_references();
   const double inf = std::numeric_limits<double>::infinity();
   f.statements.push_back(sign_runs(262, aim, source));
   f.statements.push_back(magnitude_band_count(100.0, inf, 443, aim, source));
@@ -103,6 +103,10 @@ model_facts make_g50_facts() {
   f.statements.push_back(magnitude_band_count(10000.0, inf, 4, aim, source));
   f.statements.push_back(largest_at(4, {467, 491, 507, 512}, aim, source));
   f.statements.push_back(signed_sum(true, 2.69e5, 0.005e5, aim, source));
+  f.recipe.seed = 1;
+  f.recipe.shapes_tried = 40;
+  f.recipe.response_amplitude = 200.0;
+  f.recipe.noise_amplitude = 2.0;
   return f;
 }
 

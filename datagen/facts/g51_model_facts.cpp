@@ -1,7 +1,5 @@
 // The facts of constraint model g51: 124 inputs, the 514 points of sample_set_g22, a constant
 // trend and log-transformed output. Its weight statistics are targets.
-#include <cmath>
-
 #include "datagen/facts/g48_group_facts.h"
 
 namespace quivane::datagen {
@@ -75,11 +73,10 @@ theta_properties g51_theta_properties() {
   return t;
 }
 
-std::vector<reference_output> g51_references(const model_facts& f) {
-  const double far = f.offset + std::exp(f.beta[0]);  // exp first, then the offset
-  std::vector<reference_output> r = far_and_non_finite_outputs({1e200}, far);
+std::vector<reference_output> g51_references() {
+  std::vector<reference_output> r = far_and_non_finite_outputs({1e200});
   // Input 122 at 100: every weighted distance above 4,000.
-  r.push_back({"x122_100", midpoint_with(122, 100.0), output_kind::exact, far, 0, bind});
+  r.push_back({"x122_100", midpoint_with(122, 100.0), output_kind::trend_exactly, 0, 0, bind});
   return r;
 }
 
@@ -88,7 +85,11 @@ model_facts make_g51_facts() {
   f.given_pcoef = g51_given_pcoef();
   f.pcoef = g51_pcoef_properties();
   f.theta_stats = g51_theta_properties();
-  f.references = g51_references(f);
+  f.references = g51_references();
+  f.recipe.seed = 1;
+  f.recipe.shapes_tried = 40;
+  f.recipe.response_amplitude = 0.5;
+  f.recipe.noise_amplitude = 0.01;
   return f;
 }
 

@@ -80,10 +80,10 @@ theta_properties g52_theta_properties() {
   return t;
 }
 
-std::vector<reference_output> g52_references(const model_facts& f) {
-  std::vector<reference_output> r = far_and_non_finite_outputs({1e6}, f.beta[0]);
+std::vector<reference_output> g52_references() {
+  std::vector<reference_output> r = far_and_non_finite_outputs({1e6});
   // Input 112 at 30: theta(112) alone puts every weighted distance above 1000.
-  r.push_back({"x112_30", midpoint_with(112, 30.0), output_kind::exact, f.beta[0], 0, bind});
+  r.push_back({"x112_30", midpoint_with(112, 30.0), output_kind::trend_exactly, 0, 0, bind});
   return r;
 }
 
@@ -92,7 +92,7 @@ model_facts make_g52_facts() {
   f.given_pcoef = g52_given_pcoef();
   f.pcoef = g52_pcoef_properties();
   f.theta_stats = g52_theta_properties();
-  f.references = g52_references(f);
+  f.references = g52_references();
   const double bands[] = {0.0, 1.0, 10.0, 100.0, 1000.0, 10000.0};
   const int counts[] = {1, 3, 62, 352, 96};
   for (int b = 0; b < 5; ++b) f.statements.push_back(magnitude_band_count(bands[b], bands[b + 1], counts[b], aim, source));

@@ -1,7 +1,5 @@
 // The facts of constraint model g53: 124 inputs, the 514 points of sample_set_g22, a constant
 // trend and log-transformed output.
-#include <cmath>
-
 #include "datagen/facts/g48_group_facts.h"
 #include "datagen/properties/weight_statements.h"
 
@@ -78,9 +76,8 @@ theta_properties g53_theta_properties() {
   return t;
 }
 
-std::vector<reference_output> g53_references(const model_facts& f) {
-  const double far = f.offset + std::exp(f.beta[0]);  // exp first, then the offset
-  return far_and_non_finite_outputs({1000.0, 1e200}, far);
+std::vector<reference_output> g53_references() {
+  return far_and_non_finite_outputs({1000.0, 1e200});
 }
 
 model_facts make_g53_facts() {
@@ -88,9 +85,13 @@ model_facts make_g53_facts() {
   f.given_pcoef = g53_given_pcoef();
   f.pcoef = g53_pcoef_properties();
   f.theta_stats = g53_theta_properties();
-  f.references = g53_references(f);
+  f.references = g53_references();
   f.statements.push_back(largest_at(6, {17, 21, 430, 469, 510, 512}, aim, source));
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
+  f.recipe.seed = 1;
+  f.recipe.shapes_tried = 40;
+  f.recipe.response_amplitude = 0.5;
+  f.recipe.noise_amplitude = 0.01;
   return f;
 }
 

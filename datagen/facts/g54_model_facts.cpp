@@ -113,24 +113,18 @@ theta_properties g54_theta_properties() {
   return t;
 }
 
-// The trend alone at XIN: beta(0), then beta(k) * xin(k) added in increasing k.
-double trend_at(const model_facts& f, const std::vector<double>& xin) {
-  double y = f.beta[0];
-  for (int k = 1; k <= f.d; ++k) y = y + f.beta[static_cast<std::size_t>(k)] * xin[static_cast<std::size_t>(k - 1)];
-  return y;
-}
-
-std::vector<reference_output> g54_references(const model_facts& f) {
+std::vector<reference_output> g54_references() {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  // Every coordinate 100 above its upper bound: every correlation factor is 0.0.
+  // Every coordinate 100 above its upper bound: every correlation factor is 0.0 and the
+  // output is the trend; an infinite input makes its trend term infinite, with the sign of
+  // beta(k) xin(k) (+inf at input 6, -inf at input 79).
   std::vector<double> far = design_fraction_input(1.0);
   for (double& x : far) x += 100.0;
   return {
-      {"xupp_plus_100", far, output_kind::exact, trend_at(f, far), 0, bind},
-      // An infinite input makes its trend term infinite, with the sign of beta(k) xin(k).
-      {"x6_inf", midpoint_with(6, inf), output_kind::exact, inf, 0, bind},
-      {"x79_inf", midpoint_with(79, inf), output_kind::exact, -inf, 0, bind},
+      {"xupp_plus_100", far, output_kind::trend_exactly, 0, 0, bind},
+      {"x6_inf", midpoint_with(6, inf), output_kind::trend_exactly, 0, 0, bind},
+      {"x79_inf", midpoint_with(79, inf), output_kind::trend_exactly, 0, 0, bind},
       {"all_inf", std::vector<double>(124, inf), output_kind::nan, 0, 0, bind},
       {"one_nan", midpoint_with(61, nan), output_kind::nan, 0, 0, bind},
   };
@@ -143,11 +137,15 @@ model_facts make_g54_facts() {
   f.given_pcoef = g54_given_pcoef();
   f.pcoef = g54_pcoef_properties();
   f.theta_stats = g54_theta_properties();
-  f.references = g54_references(f);
+  f.references = g54_references();
   // "in every column at most 5e-15 of the sum over i of the magnitudes", "at most 9.3e-10
   // in magnitude": the stated accuracy of the invariant binds.
   f.statements.push_back(orthogonal_to_trend(5e-15, 9.3e-10, bind, source));
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
+  f.recipe.seed = 1;
+  f.recipe.shapes_tried = 40;
+  f.recipe.response_amplitude = 50.0;
+  f.recipe.noise_amplitude = 1.0;
   return f;
 }
 

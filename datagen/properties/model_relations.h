@@ -46,6 +46,15 @@ std::shared_ptr<const model_relation> no_shared_weight(std::vector<std::string> 
 std::shared_ptr<const model_relation> thousand_times(model_field field, std::string of, std::string base, strength tag,
                                                      std::string source);
 
+struct model_entry;
+
+// Relations between the models that hold one pool set, checked on their committed data:
+// every model's points are the set's own table (one shared copy, the same order), and no
+// weight pcoef occurs in two models. SET: the table the models must hold; NAME: the set's,
+// for the report.
+property_report check_model_relations(const std::string& name, const double* set,
+                                      const std::vector<model_entry>& models);
+
 // Every relation over MODELS; a relation naming a model not among them fails.
 property_report check_relations(const model_relations& relations, const std::vector<model_data>& models);
 

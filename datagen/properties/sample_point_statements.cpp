@@ -51,4 +51,17 @@ std::optional<double> stated_sample_point_value(const model_facts& facts, int po
   return std::nullopt;
 }
 
+model_facts with_sample_point_outputs(const model_facts& facts, const std::vector<double>& s) {
+  model_facts out = facts;
+  const std::size_t n = static_cast<std::size_t>(facts.n);
+  for (const auto& statement : facts.statements) {
+    const auto* v = dynamic_cast<const sample_point_value*>(statement.get());
+    if (!v) continue;
+    std::vector<double> row(static_cast<std::size_t>(facts.d));
+    for (std::size_t k = 0; k < row.size(); ++k) row[k] = s[k * n + static_cast<std::size_t>(v->point() - 1)];
+    out.references.push_back({v->name(), row, output_kind::exact, v->value(), 0, v->tag()});
+  }
+  return out;
+}
+
 }  // namespace quivane::datagen

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "datagen/facts/model_statement.h"
 
@@ -19,5 +20,9 @@ std::shared_ptr<const model_statement> sample_point_value_is(int point, double v
 
 // The value that FACTS state bit for bit at POINT, if any.
 std::optional<double> stated_sample_point_value(const model_facts& facts, int point);
+
+// FACTS with each value stated at a sample point added as an output stated bit for bit at
+// that point's row of S (N x d, column by column), as the weight solver meets outputs.
+model_facts with_sample_point_outputs(const model_facts& facts, const std::vector<double>& s);
 
 }  // namespace quivane::datagen

@@ -80,16 +80,14 @@ TEST(G48GroupFacts, OutputsThatNeedNoInventedDataHoldForAnyWeights) {
   }
 }
 
-// Values the facts compute from the given data, against independent figures: the trend
-// of g54 far out (binary64, in input order) and g55's stated far value with this libm.
-TEST(G48GroupFacts, DerivedFarValuesAreTheStatedOnes) {
-  int seen = 0;
-  for (const reference_output& r : g54_model_facts().references) {
-    if (r.name != "xupp_plus_100") continue;
-    ++seen;
-    EXPECT_EQ(r.value, -79865.42651146732);
-  }
-  EXPECT_EQ(seen, 1);
+// The given data against figures worked apart: g54's trend 100 above every upper bound
+// (binary64, in input order), and g55's stated far value with this libm.
+TEST(G48GroupFacts, FarValuesOfTheGivenDataAreTheStatedOnes) {
+  const model_facts& g54 = g54_model_facts();
+  const std::vector<double> far = design_fraction_input(1.0);
+  double y = g54.beta[0];
+  for (int k = 1; k <= 124; ++k) y = y + g54.beta[static_cast<std::size_t>(k)] * (far[static_cast<std::size_t>(k - 1)] + 100.0);
+  EXPECT_EQ(y, -79865.42651146732);
   const model_facts& g55 = g55_model_facts();
   EXPECT_EQ(g55.offset + std::exp(g55.beta[0]), 9.031173056804267);
 }
