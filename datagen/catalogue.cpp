@@ -24,6 +24,7 @@ const std::vector<pool_set_entry>& pool_catalogue() {
       {"g22", 514, 124, g22_sample_set_facts, sample_set_g22,
        {{g50_model_facts, scheme_evaluator<124, 514>, &g50_parameters},
         {g51_model_facts, scheme_evaluator<124, 514>, &g51_parameters},
+        {g52_model_facts, scheme_evaluator<124, 514>, &g52_parameters},
         {g53_model_facts, scheme_evaluator<124, 514>, &g53_parameters},
         {g54_model_facts, scheme_evaluator<124, 514>, &g54_parameters}}},
   };

@@ -27,6 +27,7 @@ extern const double sample_set_g22[514 * 124];
 extern const sample_levels sample_set_g22_levels;
 extern const surrogate_parameters g50_parameters;
 extern const surrogate_parameters g51_parameters;
+extern const surrogate_parameters g52_parameters;
 extern const surrogate_parameters g53_parameters;
 extern const surrogate_parameters g54_parameters;
 

@@ -97,6 +97,10 @@ model_facts make_g52_facts() {
   const int counts[] = {1, 3, 62, 352, 96};
   for (int b = 0; b < 5; ++b) f.statements.push_back(magnitude_band_count(bands[b], bands[b + 1], counts[b], aim, source));
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
+  f.recipe.seed = 1;
+  f.recipe.shapes_tried = 40;
+  f.recipe.response_amplitude = 300.0;
+  f.recipe.noise_amplitude = 3.0;
   return f;
 }
 

@@ -42,6 +42,7 @@ const std::vector<group_case>& cases() {
       {"g17", g17, &g17_parameters, 544, linear, {}},
       {"g50", g50, &g50_parameters, 514, 680.888598994938, {}},
       {"g51", g51, &g51_parameters, 514, 0.607417922270109 + std::exp(3.43548788422239), {}},
+      {"g52", g52, &g52_parameters, 514, 691.075029983261, {}},
       {"g53", g53, &g53_parameters, 514, -3.44106182721805 + std::exp(3.50209669678737), {}},
       {"g54", g54, &g54_parameters, 514, linear, {}},
   };
