@@ -2,6 +2,7 @@
 
 #include "datagen/facts/g10_group_facts.h"
 #include "datagen/facts/g22_group_facts.h"
+#include "datagen/facts/g48_group_facts.h"
 #include "models/model_data.h"
 
 namespace quivane::datagen {
@@ -28,7 +29,12 @@ const std::vector<pool_set_entry>& pool_catalogue() {
       {"g21", 445, 124, g21_sample_set_facts, sample_set_g21,
        {{g21_model_facts, scheme_evaluator<124, 445>, &g21_parameters}}},
       {"g22", 514, 124, g22_sample_set_facts, sample_set_g22,
-       {{g30_model_facts, scheme_evaluator<124, 514>, &g30_parameters}}},
+       {{g30_model_facts, scheme_evaluator<124, 514>, &g30_parameters},
+        {g50_model_facts, scheme_evaluator<124, 514>, &g50_parameters},
+        {g51_model_facts, scheme_evaluator<124, 514>, &g51_parameters},
+        {g52_model_facts, scheme_evaluator<124, 514>, &g52_parameters},
+        {g53_model_facts, scheme_evaluator<124, 514>, &g53_parameters},
+        {g54_model_facts, scheme_evaluator<124, 514>, &g54_parameters}}},
       {"g56", 218, 44, g56_sample_set_facts, sample_set_g56},
   };
   return sets;

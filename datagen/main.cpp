@@ -15,6 +15,7 @@
 #include "datagen/emit.h"
 #include "datagen/facts/facts_text.h"
 #include "datagen/properties/model_checks.h"
+#include "datagen/properties/sample_point_statements.h"
 #include "datagen/facts/model_facts.h"
 #include "datagen/weights/pcoef_solver.h"
 #include "datagen/sets/sample_set_builder.h"
@@ -132,7 +133,8 @@ pcoef_solution solve(const model_facts& f, const model_evaluator& evaluate, cons
   const output_at at = [&](const std::vector<double>& pcoef, const double* xin) {
     return evaluate(parameters_of(f, s.data(), pcoef.data(), &levels), xin);
   };
-  pcoef_solution sol = solve_pcoef(f, s, values, at);
+  // Values stated bit for bit at sample points are outputs at their rows for the solver.
+  pcoef_solution sol = solve_pcoef(with_sample_point_outputs(f, s), s, values, at);
   for (const std::string& line : sol.log) log.line("  " + line);
   return sol;
 }

@@ -66,6 +66,13 @@ const std::vector<group_case>& cases() {
        plain_loops<445>},
       {"g30", g30, &g30_parameters, 495.146306851043, {{313, 273.58575, 273.58575e-12}}, sample_set_g22, 514,
        plain_loops<514>},
+      {"g50", g50, &g50_parameters, 680.888598994938, {}, sample_set_g22, 514, plain_loops<514>},
+      {"g51", g51, &g51_parameters, 0.607417922270109 + std::exp(3.43548788422239), {}, sample_set_g22, 514,
+       plain_loops<514>},
+      {"g52", g52, &g52_parameters, 691.075029983261, {}, sample_set_g22, 514, plain_loops<514>},
+      {"g53", g53, &g53_parameters, -3.44106182721805 + std::exp(3.50209669678737), {}, sample_set_g22, 514,
+       plain_loops<514>},
+      {"g54", g54, &g54_parameters, linear, {}, sample_set_g22, 514, plain_loops<514>},
   };
   return table;
 }
