@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <list>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -121,7 +122,7 @@ double seconds_since(std::chrono::steady_clock::time_point t0) {
 
 // Solves one model on its set; returns its source, or "" when a binding property fails.
 std::string make_model(const model_entry& model, const std::string& set_text, const std::vector<double>& s,
-                       const sample_levels& levels) {
+                       const sample_levels& levels, std::vector<double>& pcoef) {
   const auto t0 = std::chrono::steady_clock::now();
   const model_facts& f = model.facts();
   const model_evaluator evaluate = model.evaluator();
@@ -130,8 +131,9 @@ std::string make_model(const model_entry& model, const std::string& set_text, co
   const property_report report = check_model(f, parameters_of(f, s.data(), sol.pcoef.data(), &levels), evaluate);
   int total = 0;
   const int held = targets_held(report, total);
-  std::printf("model %s: solved in %.2f s; %d of %d targets hold\n", f.name.c_str(), seconds_since(t0), held,
-              total);
+  std::printf("model %s: solved in %.2f s; %d of %d sample values on the grid; %d of %d targets hold\n",
+              f.name.c_str(), seconds_since(t0), sol.on_grid, f.n, held, total);
+  pcoef = sol.pcoef;
   return all_binding_hold(report) ? model_source(f, set_text, sol.pcoef) : std::string();
 }
 
@@ -163,6 +165,10 @@ bool make_pool_files(const point_table& g1, std::vector<std::pair<std::string, s
 int run(const std::string& out_dir) {
   std::vector<std::pair<std::string, std::string>> files;
   std::vector<double> g1_table;
+  // What the relations between models are checked against: every set and weight vector made.
+  std::list<std::vector<double>> sets, weights;
+  std::list<surrogate_parameters> made;
+  std::vector<model_data> models;
   for (const sample_set_entry& set : catalogue()) {
     const auto t0 = std::chrono::steady_clock::now();
     const sample_set_facts& set_facts = set.facts();
@@ -176,13 +182,18 @@ int run(const std::string& out_dir) {
                        sample_set_source(set.name, set_facts.points, set_facts.inputs, set_text, s));
     if (set.name == "g1") g1_table = s;
 
+    const std::vector<double>& kept = sets.emplace_back(s);
     for (const model_entry& model : set.models) {
-      std::string source = make_model(model, set_text, s, level_table.view());
+      std::vector<double>& pcoef = weights.emplace_back();
+      std::string source = make_model(model, set_text, s, level_table.view(), pcoef);
       if (source.empty()) return 1;
       files.emplace_back(model.facts().name + "_data.cpp", std::move(source));
+      made.push_back(parameters_of(model.facts(), kept.data(), pcoef.data(), nullptr));
+      models.push_back({&model.facts(), &made.back()});
     }
   }
   if (!make_pool_files({253, 91, g1_table.data()}, files)) return 1;
+  if (!all_binding_hold(check_relations(catalogue_relations(), models))) return 1;
   for (const auto& [name, text] : files) write_file(out_dir + "/" + name, text);
   return 0;
 }
