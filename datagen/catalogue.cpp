@@ -1,5 +1,7 @@
 #include "datagen/catalogue.h"
 
+#include "datagen/facts/g10_group_facts.h"
+#include "datagen/facts/xopt_model_facts.h"
 #include "models/model_data.h"
 
 namespace quivane::datagen {
@@ -13,11 +15,14 @@ const std::vector<sample_set_entry>& catalogue() {
 
 const std::vector<pool_set_entry>& pool_catalogue() {
   static const std::vector<pool_set_entry> sets = {
-      {"g10", 544, 124, g10_sample_set_facts, sample_set_g10},
+      {"g10", 544, 124, g10_sample_set_facts, sample_set_g10,
+       {{g12_model_facts, scheme_evaluator<124, 544>, &g12_parameters},
+        {g17_model_facts, scheme_evaluator<124, 544>, &g17_parameters}}},
       {"g19", 411, 124, g19_sample_set_facts, sample_set_g19},
       {"g20", 479, 124, g20_sample_set_facts, sample_set_g20},
       {"g21", 445, 124, g21_sample_set_facts, sample_set_g21},
-      {"g22", 514, 124, g22_sample_set_facts, sample_set_g22},
+      {"g22", 514, 124, g22_sample_set_facts, sample_set_g22,
+       {{g40_model_facts, scheme_evaluator<124, 514>, &g40_parameters}}},
   };
   return sets;
 }

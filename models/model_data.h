@@ -13,6 +13,8 @@ extern const surrogate_parameters g1_parameters;
 // The 544 points of g10 to g18.
 extern const double sample_set_g10[544 * 124];
 extern const sample_levels sample_set_g10_levels;
+extern const surrogate_parameters g12_parameters;
+extern const surrogate_parameters g17_parameters;
 
 // The ordered selections of those points: g19, g20, g21 and g22 to g55.
 extern const double sample_set_g19[411 * 124];
@@ -23,5 +25,6 @@ extern const double sample_set_g21[445 * 124];
 extern const sample_levels sample_set_g21_levels;
 extern const double sample_set_g22[514 * 124];
 extern const sample_levels sample_set_g22_levels;
+extern const surrogate_parameters g40_parameters;
 
 }  // namespace quivane

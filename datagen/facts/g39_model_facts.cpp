@@ -114,6 +114,9 @@ model_facts make_g39_facts() {
   const double largest = 175.941023427769;
   f.statements.push_back(
       partial_sum(514, -6.4e-15 * largest, 0.05e-15 * largest, bind, "constraint model g39, sum of the weights"));
+  // The solver meets a sum in index order bit for bit: ours, the double nearest -1.126e-12,
+  // well inside that window.
+  f.statements.push_back(index_order_sum_is(-1.126e-12, aim, "generator's choice within the stated sum"));
   f.statements.push_back(weights_of_at_most_digits(15, aim, "constraint model g39, stored doubles"));
   return f;
 }

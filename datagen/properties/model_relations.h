@@ -1,6 +1,9 @@
 // Statements that relate the data of several models, checked over the whole catalogue: one
 // small type per kind, each with its name, strength, source and check of the models it
-// names (by name) against the data they hold.
+// names (by name) against the data they hold. And the relations of the models that hold
+// one sample set, checked on their committed data:
+// - every model's points are the set's own table (one shared copy, the same order);
+// - no weight pcoef occurs in two models ("each of these models has weights of its own").
 #pragma once
 
 #include <memory>
@@ -12,6 +15,8 @@
 #include "surrogate/surrogate_model.h"
 
 namespace quivane::datagen {
+
+struct model_entry;
 
 struct model_data {
   const model_facts* facts;
@@ -48,5 +53,9 @@ std::shared_ptr<const model_relation> thousand_times(model_field field, std::str
 
 // Every relation over MODELS; a relation naming a model not among them fails.
 property_report check_relations(const model_relations& relations, const std::vector<model_data>& models);
+
+// SET: the table the models must hold; NAME: the set's, for the report.
+property_report check_model_relations(const std::string& name, const double* set,
+                                      const std::vector<model_entry>& models);
 
 }  // namespace quivane::datagen

@@ -22,6 +22,7 @@
 #include "datagen/weights/pcoef_system.h"
 #include "datagen/weights/sample_shape.h"
 #include "datagen/weights/weight_form.h"
+#include "datagen/weights/weight_projection.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
@@ -30,6 +31,7 @@ namespace {
 constexpr double lever_threshold = 1e-3;
 constexpr int lattice_rounds = 6;
 constexpr int measured_attempts = 3;
+constexpr int projection_rounds = 8;
 constexpr double unreachable_cost = 1e6;  // effect, in tangent steps, of a step below the offset
 constexpr double off_grid_allowance = 1.0;  // of a value off the grid, in the predictor
 
@@ -363,8 +365,15 @@ void solve_from_shape(const pcoef_system& sys, const output_map& map, const std:
                       pcoef_solution& out) {
   const model_facts& f = sys.facts;
   if (!f.sample_values) {
-    // No grid: the shape meets every exact condition already.
-    out.pcoef = stored_weights(f, sys.weights(shape));
+    // No grid: the shape's weights, projected back onto every exact condition where the
+    // moves towards the targets left it (a linear trend's orthogonality among them), and
+    // moved towards the targets again, a few times over.
+    std::vector<quad> p = project_onto_conditions(sys, sys.weights(shape));
+    for (int round = 1; round <= projection_rounds; ++round) {
+      adjust_to_targets(f, p, out.shape_seed + static_cast<unsigned long long>(round));
+      p = project_onto_conditions(sys, p);
+    }
+    out.pcoef = stored_weights(f, p);
     fix_exact_sum(f, out.pcoef, out);
     fix_exact_doubles(sys, map, s, evaluate, at, out);
     return;
@@ -399,6 +408,8 @@ pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, c
   pcoef_solution best;
   bool solved = false;
   std::size_t fewest_misses = ~std::size_t{0};
+  std::string fewest_missed;
+  unsigned long long closest_seed = f.recipe.seed;
   for (int t = 0; t < f.recipe.shapes_tried; ++t) {
     pcoef_solution out;
     out.pivot_ratio = sys.solver.pivot_ratio();
@@ -406,10 +417,25 @@ pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, c
     out.shapes_tried = t + 1;
     std::vector<quad> shape;
     const std::size_t misses = shape_for(sys, map, s, out.shape_seed, shape);
+    if (misses > 0 && misses < fewest_misses) {
+      // What the best shape so far misses, for the message when none is kept.
+      fewest_missed.clear();
+      const std::vector<std::string> missed = weight_target_misses(f, to_doubles(sys.weights(shape)));
+      for (std::size_t m = 0; m < std::min<std::size_t>(missed.size(), 4); ++m) fewest_missed += "; " + missed[m];
+    }
+    if (misses < fewest_misses) closest_seed = out.shape_seed;
     fewest_misses = std::min(fewest_misses, misses);
-    if (misses > 0) continue;
-    out.log.push_back("shape: seed " + std::to_string(out.shape_seed) + " (try " + std::to_string(t + 1) +
-                      ") meets every target");
+    // The last try, with no shape solved yet, takes the shape that missed fewest targets.
+    const bool last_resort = !solved && t + 1 == f.recipe.shapes_tried && misses > 0;
+    if (last_resort) {
+      out.shape_seed = closest_seed;
+      shape_for(sys, map, s, out.shape_seed, shape);
+    } else if (misses > 0) {
+      continue;
+    }
+    out.log.push_back("shape: seed " + std::to_string(out.shape_seed) + " (try " + std::to_string(t + 1) + ") " +
+                      (last_resort ? "misses " + std::to_string(fewest_misses) + " targets, the fewest" + fewest_missed
+                                   : std::string("meets every target")));
     try {
       solve_from_shape(sys, map, shape, s, evaluate, at, out);
     } catch (const std::runtime_error& e) {
@@ -428,7 +454,7 @@ pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, c
   if (!solved) {
     std::string why = f.name + ": no shape of " + std::to_string(f.recipe.shapes_tried) +
                       " tried met the targets and every condition; the best shape missed " +
-                      std::to_string(fewest_misses) + " targets";
+                      std::to_string(fewest_misses) + " targets" + fewest_missed;
     for (const std::string& line : best.log) why += "\n  " + line;
     throw std::runtime_error(why);
   }
