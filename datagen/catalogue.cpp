@@ -22,7 +22,8 @@ const std::vector<pool_set_entry>& pool_catalogue() {
       {"g20", 479, 124, g20_sample_set_facts, sample_set_g20},
       {"g21", 445, 124, g21_sample_set_facts, sample_set_g21},
       {"g22", 514, 124, g22_sample_set_facts, sample_set_g22,
-       {{g40_model_facts, scheme_evaluator<124, 514>, &g40_parameters}}},
+       {{g39_model_facts, scheme_evaluator<124, 514>, &g39_parameters},
+        {g40_model_facts, scheme_evaluator<124, 514>, &g40_parameters}}},
   };
   return sets;
 }

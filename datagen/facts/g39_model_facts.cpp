@@ -1,6 +1,8 @@
 // The facts of constraint model g39: 124 inputs, the 514 points of g22's set, a constant
 // trend and plain output. Its description asks the supplied data to keep every property
 // stated of it, so the statistics of the weights bind.
+#include <cmath>
+
 #include "datagen/facts/xopt_model_facts.h"
 #include "datagen/properties/weight_statements.h"
 
@@ -114,9 +116,10 @@ model_facts make_g39_facts() {
   const double largest = 175.941023427769;
   f.statements.push_back(
       partial_sum(514, -6.4e-15 * largest, 0.05e-15 * largest, bind, "constraint model g39, sum of the weights"));
-  // The solver meets a sum in index order bit for bit: ours, the double nearest -1.126e-12,
-  // well inside that window.
-  f.statements.push_back(index_order_sum_is(-1.126e-12, aim, "generator's choice within the stated sum"));
+  // The solver meets a sum in index order bit for bit. The last addition takes away
+  // pcoef(514), about -76.6, so the sum is a multiple of 2^-46: ours is -79 of them, about
+  // -1.1227e-12, inside that window.
+  f.statements.push_back(index_order_sum_is(std::ldexp(-79.0, -46), aim, "generator's choice within the stated sum"));
   f.statements.push_back(weights_of_at_most_digits(15, aim, "constraint model g39, stored doubles"));
   return f;
 }

@@ -55,6 +55,7 @@ const std::vector<group_case>& cases() {
   static const std::vector<group_case> table = {
       {"g12", g12, &g12_parameters, 544, plain_loops<544>, 3.96 + std::exp(1.31127143354381), {}},
       {"g17", g17, &g17_parameters, 544, plain_loops<544>, linear, {}},
+      {"g39", g39, &g39_parameters, 514, plain_loops<514>, 18.8911400339644, {}},
       {"g40", g40, &g40_parameters, 514, plain_loops<514>, 1096.90743463301, {}},
   };
   return table;
