@@ -88,8 +88,7 @@ pcoef_properties g39_pcoef_properties() {
 }
 
 std::vector<reference_output> g39_references() {
-  const double beta0 = 18.8911400339644;
-  std::vector<reference_output> r = far_and_non_finite(1e4, output_kind::trend_exactly, beta0);
+  std::vector<reference_output> r = far_and_non_finite(1e4);
   // One input 1e4 away is far enough even for the smallest weight, theta(116); so is an
   // input whose pow overflows to infinity.
   std::vector<double> one_far(124, 1.0);

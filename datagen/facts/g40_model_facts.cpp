@@ -97,7 +97,7 @@ model_facts make_g40_facts() {
   f.theta_stats = g40_theta_properties();
   f.given_pcoef = g40_given_pcoef();
   f.pcoef = g40_pcoef_properties();
-  f.references = far_and_non_finite(1000.0, output_kind::trend_exactly, 0.0);
+  f.references = far_and_non_finite(1000.0);
   const std::string weights = "constraint model g40, sample weights";
   f.statements.push_back(signed_sum(true, 4.4e5, 0.05e5, aim, weights));
   f.statements.push_back(signed_sum(false, -4.4e5, 0.05e5, aim, weights));

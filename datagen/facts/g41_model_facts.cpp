@@ -1,8 +1,6 @@
 // The facts of constraint model g41: 124 inputs, the 514 points of g22's set, a constant
 // trend and log-transformed output. Its description binds the range and the given weights;
 // its values at the sample points near six decimals bind at the rows given in full.
-#include <cmath>
-
 #include "datagen/facts/xopt_model_facts.h"
 #include "datagen/properties/weight_statements.h"
 
@@ -92,8 +90,8 @@ model_facts make_g41_facts() {
   f.theta_stats = g41_theta_properties();
   f.given_pcoef = g41_given_pcoef();
   f.pcoef = g41_pcoef_properties();
-  // Far away the value is offset + exp(beta(0)), with this platform's exp.
-  f.references = far_and_non_finite(1000.0, output_kind::exact, 1.88734237859279 + std::exp(4.14995560090516));
+  // Far away the value is offset + exp(beta(0)).
+  f.references = far_and_non_finite(1000.0);
   f.sample_values = sample_value_grid{};
   f.sample_values->decimals = 6;
   f.sample_values->relative = 3e-13;

@@ -19,11 +19,11 @@ model_facts xopt_model_base(const std::string& name, double beta0) {
   return f;
 }
 
-std::vector<reference_output> far_and_non_finite(double far, output_kind far_kind, double far_value) {
+std::vector<reference_output> far_and_non_finite(double far) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   return {
-      {"all_far", std::vector<double>(124, far), far_kind, far_value, 0, strength::binding},
+      {"all_far", std::vector<double>(124, far), output_kind::trend_exactly, 0, 0, strength::binding},
       {"all_inf", std::vector<double>(124, inf), output_kind::nan, 0, 0, strength::binding},
       {"all_minus_inf", std::vector<double>(124, -inf), output_kind::nan, 0, 0, strength::binding},
       {"all_nan", std::vector<double>(124, nan), output_kind::nan, 0, 0, strength::binding},

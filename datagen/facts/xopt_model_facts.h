@@ -14,9 +14,10 @@ namespace quivane::datagen {
 // beta(1..124) = +0.0 and the given BETA0.
 model_facts xopt_model_base(const std::string& name, double beta0);
 
-// Every input FAR (the correlation terms vanish) gives FAR_KIND with FAR_VALUE; every input
-// infinite, of either sign, or NaN gives NaN (0.0 times a non-finite input in the trend).
-std::vector<reference_output> far_and_non_finite(double far, output_kind far_kind, double far_value);
+// Every input FAR (the correlation terms vanish) gives the trend exactly, through the output
+// transform; every input infinite, of either sign, or NaN gives NaN (0.0 times a non-finite
+// input in the constant trend).
+std::vector<reference_output> far_and_non_finite(double far);
 
 const model_facts& g39_model_facts();
 const model_facts& g40_model_facts();
