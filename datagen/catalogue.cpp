@@ -3,6 +3,7 @@
 #include "datagen/facts/g10_group_facts.h"
 #include "datagen/facts/g22_group_facts.h"
 #include "datagen/facts/g48_group_facts.h"
+#include "datagen/facts/xopt_model_facts.h"
 #include "models/model_data.h"
 
 namespace quivane::datagen {
@@ -34,7 +35,9 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g51_model_facts, scheme_evaluator<124, 514>, &g51_parameters},
         {g52_model_facts, scheme_evaluator<124, 514>, &g52_parameters},
         {g53_model_facts, scheme_evaluator<124, 514>, &g53_parameters},
-        {g54_model_facts, scheme_evaluator<124, 514>, &g54_parameters}}},
+        {g54_model_facts, scheme_evaluator<124, 514>, &g54_parameters},
+        {g39_model_facts, scheme_evaluator<124, 514>, &g39_parameters},
+        {g40_model_facts, scheme_evaluator<124, 514>, &g40_parameters}}},
       {"g56", 218, 44, g56_sample_set_facts, sample_set_g56},
   };
   return sets;

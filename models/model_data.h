@@ -41,5 +41,7 @@ extern const surrogate_parameters g51_parameters;
 extern const surrogate_parameters g52_parameters;
 extern const surrogate_parameters g53_parameters;
 extern const surrogate_parameters g54_parameters;
+extern const surrogate_parameters g39_parameters;
+extern const surrogate_parameters g40_parameters;
 
 }  // namespace quivane

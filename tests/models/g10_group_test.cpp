@@ -73,6 +73,8 @@ const std::vector<group_case>& cases() {
       {"g53", g53, &g53_parameters, -3.44106182721805 + std::exp(3.50209669678737), {}, sample_set_g22, 514,
        plain_loops<514>},
       {"g54", g54, &g54_parameters, linear, {}, sample_set_g22, 514, plain_loops<514>},
+      {"g39", g39, &g39_parameters, 18.8911400339644, {}, sample_set_g22, 514, plain_loops<514>},
+      {"g40", g40, &g40_parameters, 1096.90743463301, {}, sample_set_g22, 514, plain_loops<514>},
   };
   return table;
 }

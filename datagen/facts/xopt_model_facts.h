@@ -1,0 +1,26 @@
+// The facts of the constraint models g39 to g47, which take the 124 design values themselves
+// and hold the 514 points of g22's set, and what their facts share: the sizes and scalars
+// common to all of them and the outputs that need no invented data.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "datagen/facts/model_facts.h"
+
+namespace quivane::datagen {
+
+// d = 124, n = 514 on set "g22", nused = 514, p = 1.9, evp = +0.0, a constant trend with
+// beta(1..124) = +0.0 and the given BETA0.
+model_facts xopt_model_base(const std::string& name, double beta0);
+
+// Every input FAR (the correlation terms vanish) gives the trend exactly, through the output
+// transform; every input infinite, of either sign, or NaN gives NaN (0.0 times a non-finite
+// input in the constant trend).
+std::vector<reference_output> far_and_non_finite(double far);
+
+const model_facts& g39_model_facts();
+const model_facts& g40_model_facts();
+const model_facts& g41_model_facts();
+
+}  // namespace quivane::datagen

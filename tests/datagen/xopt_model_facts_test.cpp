@@ -1,0 +1,81 @@
+// The facts of g39 to g47 before their weights are made: the statements that need no
+// invented data (the given values, the statistics of theta, the outputs at far and
+// non-finite inputs) hold for the given values on the committed 514-point set, whatever
+// the free weights are.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "datagen/facts/xopt_model_facts.h"
+#include "datagen/properties/model_checks.h"
+#include "models/model_data.h"
+
+namespace quivane::datagen {
+namespace {
+
+bool needs_no_invented_data(const std::string& model, const std::string& name) {
+  for (const char* scalar : {"nused", "uselog", "p", "evp", "offset", "sigmasqr", "uselog.offset"})
+    if (name == model + "." + scalar) return true;
+  for (const char* part : {".theta.", ".beta.", ".output."})
+    if (name.rfind(model + part, 0) == 0) return true;
+  return false;
+}
+
+// Free weights of either sign and no pattern; the given ones in place.
+std::vector<double> weights_with_the_given(const model_facts& f) {
+  std::vector<double> p(static_cast<std::size_t>(f.n));
+  for (int i = 0; i < f.n; ++i) p[static_cast<std::size_t>(i)] = (i % 2 ? 0.5 : -0.5) + 1e-3 * (i % 37);
+  for (const given_weight& g : f.given_pcoef) p[static_cast<std::size_t>(g.index - 1)] = g.value;
+  return p;
+}
+
+surrogate_parameters parameters(const model_facts& f, const std::vector<double>& pcoef) {
+  return {f.nused, f.uselog, f.p, sample_set_g22, f.theta.data(), f.evp, f.beta.data(), f.sigmasqr, pcoef.data(),
+          f.offset, nullptr};
+}
+
+class XoptModelFacts : public ::testing::TestWithParam<const model_facts& (*)()> {};
+
+TEST_P(XoptModelFacts, StatementsOnGivenValuesHold) {
+  const model_facts& f = GetParam()();
+  ASSERT_EQ(f.sample_set, "g22");
+  const std::vector<double> pcoef = weights_with_the_given(f);
+  const property_report report = check_model(f, parameters(f, pcoef), scheme_evaluator<124, 514>());
+  int checked = 0;
+  for (const property_result& r : report) {
+    if (!needs_no_invented_data(f.name, r.name)) continue;
+    ++checked;
+    EXPECT_TRUE(r.held) << r.name << ": " << r.detail;
+  }
+  // Six scalars and their pairing, theta and beta, the trend's kind, positive theta, seven
+  // statistics of theta and the stated outputs.
+  EXPECT_EQ(checked, 18 + static_cast<int>(f.references.size()));
+}
+
+// A theta that is not the stated one fails its statistics, and a far input that is not far
+// enough for the committed set does not give the trend.
+TEST_P(XoptModelFacts, CorruptedGivenValuesFail) {
+  const model_facts& f = GetParam()();
+  const std::vector<double> pcoef = weights_with_the_given(f);
+  std::vector<double> theta = f.theta;
+  theta[static_cast<std::size_t>(f.theta_stats.minimum_index - 1)] *= 1e4;
+  surrogate_parameters corrupt = parameters(f, pcoef);
+  corrupt.theta = theta.data();
+  model_facts near = f;
+  near.references = {{"near", std::vector<double>(124, 1.0), output_kind::trend_exactly, 0, 0, strength::binding}};
+  const property_report report = check_model(near, corrupt, scheme_evaluator<124, 514>());
+  std::vector<std::string> failed;
+  for (const property_result& r : report)
+    if (!r.held) failed.push_back(r.name);
+  for (const std::string& name : {f.name + ".theta.values", f.name + ".theta.minimum", f.name + ".output.near"})
+    EXPECT_NE(std::find(failed.begin(), failed.end(), name), failed.end()) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(G39ToG47, XoptModelFacts,
+                         ::testing::Values(&g39_model_facts, &g40_model_facts, &g41_model_facts),
+                         [](const auto& test) { return test.param().name; });
+
+}  // namespace
+}  // namespace quivane::datagen
