@@ -30,4 +30,9 @@ set_tables committed_tables(const pool_set_entry& entry) {
   return t;
 }
 
+const model_relations& catalogue_relations() {
+  static const model_relations relations = {};  // g1 alone relates to no other model
+  return relations;
+}
+
 }  // namespace quivane::datagen

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datagen/properties/model_checks.h"
+#include "datagen/properties/model_relations.h"
 #include "datagen/facts/model_facts.h"
 #include "datagen/facts/pool_set_facts.h"
 #include "datagen/facts/sample_set_facts.h"
@@ -44,5 +45,7 @@ const std::vector<pool_set_entry>& pool_catalogue();
 
 // The committed tables of g1's set and of every pool set, by name, with SELF the entry's.
 set_tables committed_tables(const pool_set_entry& entry);
+// The statements that relate models of the catalogue (equal theta within a group, ...).
+const model_relations& catalogue_relations();
 
 }  // namespace quivane::datagen

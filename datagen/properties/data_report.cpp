@@ -27,9 +27,13 @@ void print(const property_report& report, tally& t) {
 
 int report() {
   tally t;
+  std::vector<model_data> models;
   for (const sample_set_entry& set : catalogue()) {
     print(check_sample_set(set.facts(), set.committed), t);
-    for (const model_entry& model : set.models) print(check_model(model.facts(), *model.committed, model.evaluator()), t);
+    for (const model_entry& model : set.models) {
+      print(check_model(model.facts(), *model.committed, model.evaluator()), t);
+      models.push_back({&model.facts(), model.committed});
+    }
   }
   for (const pool_set_entry& set : pool_catalogue()) {
     tally own;
@@ -41,6 +45,7 @@ int report() {
     t.targets += own.targets;
     t.targets_held += own.targets_held;
   }
+  print(check_relations(catalogue_relations(), models), t);
   std::printf("\nbinding: %d of %d hold; targets: %d of %d hold\n", t.binding_held, t.binding, t.targets_held,
               t.targets);
   return t.binding_held == t.binding ? 0 : 1;

@@ -38,6 +38,35 @@ std::shared_ptr<const model_statement> weights_of_at_most_digits(int digits, str
 // bit for bit.
 std::shared_ptr<const model_statement> index_order_sum_is(double value, strength tag, std::string source);
 
+// Statistics of the weights, each a measure of the N stored values against a stated value
+// within TOLERANCE (0: exactly):
+// - the number of weights whose magnitude lies in [LOW, HIGH);
+// - the sum of the positive (or negative) weights;
+// - the mean of pcoef(FIRST..LAST), 1-based, inclusive;
+// - the sum of pcoef(1..COUNT) in index order, in doubles;
+// - the number of runs of one sign;
+// - how many of the K largest weights in magnitude are at POINTS (stated: all of them).
+std::shared_ptr<const model_statement> magnitude_band_count(double low, double high, int count, strength tag,
+                                                            std::string source);
+std::shared_ptr<const model_statement> signed_sum(bool positive, double value, double tolerance, strength tag,
+                                                  std::string source);
+std::shared_ptr<const model_statement> block_mean(int first, int last, double value, double tolerance, strength tag,
+                                                  std::string source);
+std::shared_ptr<const model_statement> partial_sum(int count, double value, double tolerance, strength tag,
+                                                   std::string source);
+std::shared_ptr<const model_statement> sign_runs(int runs, strength tag, std::string source);
+std::shared_ptr<const model_statement> largest_at(int k, std::vector<int> points, strength tag, std::string source);
+
+// sum_i pcoef(i) s(i,K), formed exactly, equal to VALUE within TOLERANCE; a linear condition
+// on the weights, which the solver meets with the others.
+std::shared_ptr<const model_statement> column_sum(int k, double value, double tolerance, strength tag,
+                                                  std::string source);
+struct stated_column_sum {
+  int k = 0;  // 1-based input
+  double value = 0.0;
+};
+std::vector<stated_column_sum> stated_column_sums(const model_facts& facts);
+
 // The digits that a decimal-form statement of FACTS asks of the weights; 0 where none does.
 int stated_weight_digits(const model_facts& facts);
 // The index-order sum that FACTS state, if any.

@@ -44,6 +44,11 @@ std::vector<pcoef_condition> pcoef_conditions(const model_facts& f, const std::v
                                          s.begin() + static_cast<long>((k + 1) * n)),
                      0});
   }
+  for (const stated_column_sum& c : stated_column_sums(f))
+    out.push_back({"sum of pcoef s(., " + std::to_string(c.k) + ")",
+                   std::vector<double>(s.begin() + static_cast<long>(static_cast<std::size_t>(c.k - 1) * n),
+                                       s.begin() + static_cast<long>(static_cast<std::size_t>(c.k) * n)),
+                   c.value});
   for (const reference_output& ref : f.references) {
     if (ref.kind != output_kind::value && ref.kind != output_kind::exact) continue;
     // With log output the reference is on offset + exp(predictor).

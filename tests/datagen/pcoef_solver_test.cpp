@@ -347,6 +347,12 @@ void expect_grid_variants(trend_kind trend, int n, int d, const model_evaluator&
       {"at or above the decimal", [](synthetic_model& m, const std::vector<double>&) {
          m.facts.sample_values->window = grid_window::above;
        }},
+      {"a given value of sum pcoef(i) s(i,3)", [](synthetic_model& m, const std::vector<double>&) {
+         // With a linear trend every such sum is zero already. The weights of this fixture
+         // are large: the rounding to doubles leaves a few 1e-12 of the sum.
+         if (m.facts.trend == trend_kind::constant)
+           m.facts.statements.push_back(column_sum(3, 0.25, 1e-10, strength::binding, "test"));
+       }},
       {"a value pinned at point 13", [](synthetic_model& m, const std::vector<double>& y) {
          // Three grid steps from where the model would be: the pin must move it.
          m.facts.sample_values->pinned.push_back({13, std::round(y[12] * 1e5) / 1e5 + 3e-5});

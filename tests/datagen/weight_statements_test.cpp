@@ -162,3 +162,54 @@ TEST(IndexOrderSum, IsTheStatedDoubleBitForBit) {
 
 }  // namespace
 }  // namespace quivane::datagen
+
+namespace quivane::datagen {
+namespace {
+
+// Each statistic on the fixture (+0.5, -0.5, -0.5, +0.5), as stated and as misstated, and on
+// a copy whose last weight is 0.6.
+TEST(WeightStatistics, HoldAsStatedAndRejectWhatDiffers) {
+  const auto last_raised = [](fixture& f) { f.pcoef[3] = 0.6; };
+  const auto as_made = [](fixture&) {};
+  const struct {
+    std::shared_ptr<const model_statement> statement;
+    std::function<void(fixture&)> apply;
+    bool held;
+  } cases[] = {
+      {magnitude_band_count(0.1, 1.0, 4, strength::target, "t"), as_made, true},
+      {magnitude_band_count(0.1, 0.55, 4, strength::target, "t"), last_raised, false},
+      {signed_sum(true, 1.0, 0.0, strength::target, "t"), as_made, true},
+      {signed_sum(true, 1.0, 0.05, strength::target, "t"), last_raised, false},
+      {signed_sum(false, -1.0, 0.0, strength::target, "t"), last_raised, true},
+      {block_mean(1, 2, 0.0, 0.0, strength::target, "t"), as_made, true},
+      {block_mean(3, 4, 0.0, 0.01, strength::target, "t"), last_raised, false},
+      {partial_sum(3, -0.5, 0.0, strength::target, "t"), last_raised, true},
+      {partial_sum(4, 0.0, 0.0, strength::target, "t"), last_raised, false},
+      {sign_runs(3, strength::target, "t"), as_made, true},
+      {sign_runs(4, strength::target, "t"), as_made, false},
+      {largest_at(2, {1, 2}, strength::target, "t"), as_made, true},
+      {largest_at(2, {1, 2}, strength::target, "t"), last_raised, false},
+      {column_sum(2, 0.0, 0.0, strength::binding, "t"), as_made, true},
+      {column_sum(2, 0.0, 1e-3, strength::binding, "t"), last_raised, false},
+      {column_sum(1, 0.4, 1e-15, strength::binding, "t"), last_raised, true},
+  };
+  for (const auto& c : cases) {
+    fixture f;
+    c.apply(f);
+    const property_result r = f.check(*c.statement);
+    EXPECT_EQ(r.held, c.held) << r.name << ": " << r.detail;
+  }
+}
+
+TEST(WeightStatistics, ColumnSumsAreConditionsForTheSolver) {
+  model_facts f;
+  f.statements.push_back(column_sum(3, 0.25, 1e-12, strength::binding, "t"));
+  f.statements.push_back(sign_runs(2, strength::target, "t"));
+  const std::vector<stated_column_sum> sums = stated_column_sums(f);
+  ASSERT_EQ(sums.size(), 1u);
+  EXPECT_EQ(sums[0].k, 3);
+  EXPECT_EQ(sums[0].value, 0.25);
+}
+
+}  // namespace
+}  // namespace quivane::datagen
