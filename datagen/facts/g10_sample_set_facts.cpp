@@ -13,9 +13,9 @@ namespace {
 
 constexpr strength bind = strength::binding;
 constexpr strength aim = strength::target;
-const char* const part = "Part 11.102";
+const char* const own = "g10 sample points";
 
-property_head head(const std::string& name, strength tag, const std::string& source = part) {
+property_head head(const std::string& name, strength tag, const std::string& source = own) {
   return {"g10.s." + name, tag, source};
 }
 
@@ -36,7 +36,7 @@ void add_cells(set_fact_list& f, const g10_structure& g) {
   std::vector<level_count> scarce;
   for (const scarce_level& l : g.scarce)
     if (l.input == 117 || l.input == 116) scarce.push_back({l.input, l.milli, l.count});
-  f.push_back(levels_held(head("every_level", bind, "Parts 11.102, 22.102"), 1, scarce));
+  f.push_back(levels_held(head("every_level", bind, "g10, g21 sample points"), 1, scarce));
   f.push_back(levels_held(head("level_counts", aim), 4, {{117, 3500, 1}, {17, 1650, 3}, {107, 1850, 3}, {116, 2300, 3}}));
   f.push_back(given_point(head("row(1)", bind), 1, row_values(g.row1)));
   f.push_back(given_point(head("row(4)", bind), 4, row_values(g.row4)));
@@ -75,7 +75,9 @@ void add_groups(set_fact_list& f, const g10_structure& g) {
   f.push_back(exclusive_values(head("special_values", bind), joined(group, {g.pair_a, g.pair_b}), special));
   f.push_back(differs_exactly(head("pair_off_group", bind), g.pair_a, g.points, common, g.pair_off_common));
   f.push_back(common_values(head("pair_common", bind), {g.pair_a, g.pair_b}, common, {}));
-  f.push_back(common_values(head("family43_common", bind, "Parts 11.102, 20.102"),
+  f.push_back(differs_exactly(head("pair_columns", bind, "g19 sample points"), g.pair_a, g.pair_b, range(1, g.inputs),
+                              g.pair_columns));
+  f.push_back(common_values(head("family43_common", bind, "g10, g19 sample points"),
                             joined(group, {g.pair_a, g.pair_b, g.family_extra}), without(common, g.family_off_common),
                             {}));
   const auto off = off_grid_points(g);
@@ -93,11 +95,11 @@ void add_groups(set_fact_list& f, const g10_structure& g) {
 void add_shared(set_fact_list& f, const g10_structure& g) {
   const g1_shares map = g1_map();
   const std::vector<int> on_grid = without(clustered_points(g), off_grid_points(g));
-  f.push_back(shared_points(head("shared_g1", bind, "Parts 11.102, 2.103"),
+  f.push_back(shared_points(head("shared_g1", bind, "g10, g1 sample points"),
                             {"g1", map.design_inputs, on_grid, 162, map.fixed_columns, map.fixed, -1}));
   // Four of g1's 157 points at the fixed values hold 2.25 in input 9, above its bound 2.2,
   // so at most 153 of them can be shared: a target while g1's set stays as committed.
-  f.push_back(shared_points(head("shared_g1_at_fixed", aim, "Parts 11.102, 2.103"),
+  f.push_back(shared_points(head("shared_g1_at_fixed", aim, "g10, g1 sample points"),
                             {"g1", map.design_inputs, on_grid, 162, map.fixed_columns, map.fixed, 155}));
 }
 

@@ -56,6 +56,7 @@ struct g10_structure {
   std::vector<std::pair<int, double>> special;        // the 12 values of the group of 40
   int pair_a = 411, pair_b = 478, pair_differ = 12;   // the closest pair by coordinates
   std::vector<int> pair_off_common;                   // inputs outside ssss2opt where they leave the group
+  std::vector<int> pair_columns;                      // the inputs in which the closest pair differs
   int family_extra = 453;                             // with the 40 and the pair: the family of 43
   std::vector<int> family_off_common;                 // inputs outside ssss2opt where it leaves the group
   std::vector<g10_given_cells> given;                 // rows and runs of cells stated elsewhere

@@ -39,11 +39,13 @@ set_fact_list facts_of(const selection_structure& s) {
     const strength tag = s.name == "g21" ? strength::binding : strength::target;
     f.push_back(levels_held(head("levels", tag), 1, lacks));
   }
+  for (const auto& part : s.parts)
+    f.push_back(positions_from(head(part.name, strength::binding), "g10", {part.first, part.last}, part.points));
   for (const auto& [other, count] : s.shares)
     f.push_back(selection_overlap(head("shared_with_" + other, strength::binding), "g10", other, count));
   if (s.name == "g22") {
     f.push_back(selections_cover(head("cover", strength::binding), "g10", {"g19", "g20", "g21", "self"}, 321));
-    // The census and the sums of thousandths that the 514-point Parts state: the rows given
+    // The census and the sums of thousandths stated of the 514 points: the rows given
     // in full bind; the whole-table figures are targets the search does not reach yet.
     f.push_back(thousandths_sum(head("sum(1)", strength::binding), 1, 0, 196350));
     f.push_back(thousandths_sum(head("sum(4)", strength::binding), 4, 0, 169114));

@@ -24,11 +24,22 @@ std::vector<int> group_of_40() {
   return out;
 }
 
+std::vector<int> spread_points() {
+  const g10_structure& g = g10_set_structure();
+  return without(range(1, g.first_late - 1), g.clustered_early);
+}
+
+std::vector<int> fine_points() {
+  std::vector<int> out;
+  for (const auto& o : g10_set_structure().off_grid) out.push_back(o.point);
+  return joined(out, {});
+}
+
 selection_structure g19() {
   selection_structure s;
   s.name = "g19";
   s.size = 411;
-  s.source = "Parts 11.102, 20.102";
+  s.source = "g10, g19 sample points";
   s.placed = plus({{1, 16}, {2, 312}, {3, 4}, {9, 13}, {10, 9}, {13, 11}, {16, 17}, {19, 24}, {24, 21}, {35, 37},
                    {48, 53}, {180, 207}, {265, 411}, {348, 478}},
                   run_at(402, 535, 544));
@@ -40,6 +51,8 @@ selection_structure g19() {
   s.values = {{387, 1, 1.15}};
   for (int p = 388; p <= 411; ++p) s.values.push_back({p, 1, 0.7});
   s.lacks_levels = {{3, 1500}, {30, 1000}, {116, 2300}, {117, 3500}};
+  const std::vector<int> early = joined(joined(spread_points(), fine_points()), {312});
+  s.parts = {{"spread_part", 1, 186, early}, {"gathered_part", 187, 411, without(range(1, 544), early)}};
   return s;
 }
 
@@ -47,7 +60,7 @@ selection_structure g20() {
   selection_structure s;
   s.name = "g20";
   s.size = 479;
-  s.source = "Parts 11.102, 21.101";
+  s.source = "g10, g20 sample points";
   s.placed = plus(plus(run_at(1, 1, 37), run_at(405, 470, 486)), plus(run_at(425, 490, 544), {{50, 53}, {200, 207}}));
   s.keeps = group_of_40();
   s.may_leave = joined(range(38, 469), {487, 488, 489});
@@ -58,7 +71,7 @@ selection_structure g21() {
   selection_structure s;
   s.name = "g21";
   s.size = 445;
-  s.source = "Part 22.102";
+  s.source = "g21 sample points";
   s.placed = plus({{1, 1}, {2, 2}, {4, 4}, {8, 9}, {11, 11}, {14, 13}, {17, 17}, {21, 21}, {25, 24}, {36, 37},
                    {51, 53}, {193, 207}, {228, 316}},
                   run_at(430, 529, 544));
@@ -67,6 +80,7 @@ selection_structure g21() {
   s.values = {{3, 1, 2.0}, {5, 1, 1.5}, {6, 1, 2.1}, {7, 1, 1.05}, {9, 1, 1.2}, {10, 1, 0.8}};
   s.lacks_levels = {{117, 3500}};
   s.shares = {{"g19", 357}, {"g20", 397}};
+  s.parts = {{"spread_part", 1, 216, range(1, 315)}, {"crowded_part", 217, 445, range(316, 544)}};
   return s;
 }
 
@@ -74,12 +88,19 @@ selection_structure g22() {
   selection_structure s;
   s.name = "g22";
   s.size = 514;
-  s.source = "Parts 11.102, 26.102, 27.104";
+  s.source = "g10, g25, g26 sample points";
   s.placed = plus(plus(run_at(1, 1, 12), {{13, 17}, {17, 21}, {21, 24}, {27, 37}, {48, 53}, {204, 207}}),
                   run_at(505, 535, 544));
   s.left_out = {13,  218, 292, 317, 321, 323, 327, 329, 332, 333, 335, 338, 341, 344, 347,
                 349, 355, 356, 358, 360, 363, 366, 369, 371, 374, 376, 381, 406, 422, 529};
   s.shares = {{"g21", 415}};
+  const std::vector<int> spread_fine = joined(spread_points(), fine_points());
+  const std::vector<int> lower = without(range(1, 544), spread_fine);
+  s.parts = {{"spread_part_a", 1, 1, spread_fine},     {"lower_2", 2, 2, lower},
+             {"spread_part_b", 3, 119, spread_fine},   {"lower_120", 120, 120, lower},
+             {"spread_part_c", 121, 280, spread_fine}, {"lower_281", 281, 281, lower},
+             {"spread_part_d", 282, 308, spread_fine}, {"lower_309", 309, 309, lower},
+             {"spread_part_e", 310, 312, spread_fine}, {"lower_part", 313, 514, lower}};
   return s;
 }
 

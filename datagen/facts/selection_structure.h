@@ -28,6 +28,13 @@ struct selection_structure {
   std::vector<std::pair<std::string, int>> shares;  // points in common with another selection
   std::vector<int> family;                  // table points that fill FAMILY_POSITIONS, in table order
   std::vector<int> family_positions;
+  // Runs of positions (first, last) and the table points they hold: a part of the set.
+  struct part {
+    std::string name;
+    int first = 0, last = 0;
+    std::vector<int> points;
+  };
+  std::vector<part> parts;
 };
 
 // g19, g20, g21, g22, in the order they are made.

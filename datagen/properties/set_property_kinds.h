@@ -111,6 +111,8 @@ struct selection_shape {
   std::vector<std::pair<int, int>> placed;  // (position, parent point)
   std::vector<int> holds, lacks, left_out;
 };
+// The points at POSITIONS (first, last) are all points of PARENT among ALLOWED.
+property_ptr positions_from(property_head h, std::string parent, std::pair<int, int> positions, std::vector<int> allowed);
 // The selection shares COUNT points with selection OTHER.
 property_ptr selection_overlap(property_head h, std::string parent, std::string other, int count);
 property_ptr selection_of(property_head h, selection_shape shape);

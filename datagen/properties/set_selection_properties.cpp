@@ -50,6 +50,19 @@ property_ptr selection_of(property_head h, selection_shape s) {
   });
 }
 
+property_ptr positions_from(property_head h, std::string parent, std::pair<int, int> positions, std::vector<int> allowed) {
+  const std::string text = "positions " + ints({positions.first, positions.second}) + " from " + parent + " " + ints(allowed);
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    const std::vector<int> from = parent_points(t.self, t.other(parent));
+    const std::set<int> ok(allowed.begin(), allowed.end());
+    int bad = 0, first = 0;
+    for (int pos = positions.first; pos <= std::min(positions.second, t.self.points); ++pos)
+      if (!ok.count(from[pos]) && bad++ == 0) first = pos;
+    return measured{static_cast<double>(bad), std::to_string(bad) + " positions hold other points" +
+                                                  (bad ? " (first " + std::to_string(first) + ")" : std::string())};
+  });
+}
+
 property_ptr selection_overlap(property_head h, std::string parent, std::string other, int count) {
   const std::string text = "overlap with " + other + " in " + parent + " " + std::to_string(count);
   return make_property(std::move(h), text, [=](const set_tables& t) {

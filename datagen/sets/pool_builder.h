@@ -14,7 +14,7 @@
 namespace quivane::datagen {
 
 struct pool_options {
-  std::uint64_t seed = 0x9001'0544'0124'0002ull;
+  std::uint64_t seed = 0x9001'0544'0124'0008ull;
   long moves = 400'000;
 };
 

@@ -334,10 +334,7 @@ void place_pair(pool_cells& c, const g10_structure& g, const cluster_place& plac
   for (int k : g.pair_off_common)
     while (c.at(a, k) == c.at(c.n, k)) c.at(a, k) = level_milli(k, random.below(levels_of(k)));
   for (int k = 1; k <= c.d; ++k) c.set(b, k, c.at(a, k), false);
-  std::vector<int> moved = g.ssss_inputs;
-  shuffle(moved, random);
-  moved.resize(g.pair_differ);
-  for (int k : moved) c.at(b, k) += c.at(a, k) + 100 <= design_ranges()[k - 1].upp_milli ? 100 : -100;
+  for (int k : g.pair_columns) c.at(b, k) += c.at(a, k) + 100 <= design_ranges()[k - 1].upp_milli ? 100 : -100;
   lock_point(c, a);
   lock_point(c, b);
   c.role[a - 1] = c.role[b - 1] = pool_role::pair;

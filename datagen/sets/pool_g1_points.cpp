@@ -102,7 +102,7 @@ g1_shares choose_g1_shares(const point_table& g1, int count, int at_fixed,
       }
   // Parts shared by several g1 points first, then single points, each while it fits; parts
   // farther than LONELY from every other part would need a neighbour of their own.
-  const double lonely = 3.0;
+  const double lonely = 3.1;
   for (int pass = 0; pass < 2; ++pass)
     for (const auto& p : parts) {
       const int size = static_cast<int>(p.g1_points.size());

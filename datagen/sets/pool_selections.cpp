@@ -191,8 +191,6 @@ std::vector<selection_order> make_selections(const point_table& table, std::uint
   early.insert(312);
   point_set late = all_points(table.points);
   for (int p : early) late.erase(p);
-  const std::vector<int> first_315 = range(1, 315);
-  const point_set up_to_315(first_315.begin(), first_315.end());
   point_set from_316;
   for (int p = 316; p <= table.points; ++p) from_316.insert(p);
   std::vector<selection_order> out;
@@ -200,7 +198,15 @@ std::vector<selection_order> make_selections(const point_table& table, std::uint
   out.push_back({"g20", order_of(table, structure("g20"), l.l20, {{479, all_points(table.points)}}, random)});
   point_set first21 = all_points(315);
   out.push_back({"g21", order_of(table, structure("g21"), l.l21, {{216, first21}, {445, from_316}}, random)});
-  out.push_back({"g22", order_of(table, structure("g22"), l.l22, {{514, all_points(table.points)}}, random)});
+  // g22's spread part holds clustered points at positions 2, 120, 281 and 309 only.
+  point_set spread_and_fine(spread.begin(), spread.end());
+  for (const auto& o : g.off_grid) spread_and_fine.insert(o.point);
+  point_set clustered22 = all_points(table.points);
+  for (int p : spread_and_fine) clustered22.erase(p);
+  out.push_back({"g22", order_of(table, structure("g22"), l.l22,
+                                 {{119, spread_and_fine}, {120, clustered22}, {280, spread_and_fine}, {281, clustered22},
+                                  {308, spread_and_fine}, {309, clustered22}, {312, spread_and_fine}, {514, clustered22}},
+                                 random)});
   return out;
 }
 

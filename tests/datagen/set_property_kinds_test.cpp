@@ -141,6 +141,8 @@ TEST(SetPropertyKinds, SelectionKindsCatchTheirCorruption) {
        [](std::vector<double>& s, int p) { move_row(s, p, 504, 505); }, "g22.s.cover"},
       {"the level g21 lacks held", "g21", [](std::vector<double>& s, int p) { s[100 + 116 * p] = 3.5; },
        "g21.s.levels"},
+      {"a lower-region point in the spread part", "g22", [](std::vector<double>& s, int p) { move_row(s, p, 400, 5); },
+       "g22.s.spread_part_b"},
       {"points in common with g19 changed", "g21", [](std::vector<double>& s, int p) { move_row(s, p, 300, 301); },
        "g21.s.shared_with_g19"},
   };
