@@ -1,5 +1,6 @@
 #include "datagen/catalogue.h"
 
+#include "datagen/facts/g10_group_facts.h"
 #include "models/model_data.h"
 
 namespace quivane::datagen {
@@ -13,7 +14,12 @@ const std::vector<sample_set_entry>& catalogue() {
 
 const std::vector<pool_set_entry>& pool_catalogue() {
   static const std::vector<pool_set_entry> sets = {
-      {"g10", 544, 124, g10_sample_set_facts, sample_set_g10},
+      {"g10", 544, 124, g10_sample_set_facts, sample_set_g10,
+       {{g12_model_facts, scheme_evaluator<124, 544>, &g12_parameters},
+        {g14_model_facts, scheme_evaluator<124, 544>, &g14_parameters},
+        {g16_model_facts, scheme_evaluator<124, 544>, &g16_parameters},
+        {g17_model_facts, scheme_evaluator<124, 544>, &g17_parameters},
+        {g18_model_facts, scheme_evaluator<124, 544>, &g18_parameters}}},
       {"g19", 411, 124, g19_sample_set_facts, sample_set_g19},
       {"g20", 479, 124, g20_sample_set_facts, sample_set_g20},
       {"g21", 445, 124, g21_sample_set_facts, sample_set_g21},

@@ -32,13 +32,14 @@ const std::vector<sample_set_entry>& catalogue();
 
 // The sets made from the pool of design points, in the order the generator makes them:
 // the 544-point table, then its selections. A set with no model yet is generated, checked
-// and reported all the same.
+// and reported all the same; the models that hold a set are solved on it once it is made.
 struct pool_set_entry {
   std::string name;                        // its arrays are sample_set_NAME and sample_set_NAME_levels
   int points = 0;
   int inputs = 0;
   const set_fact_list& (*facts)();
   const double* committed;
+  std::vector<model_entry> models = {};
 };
 
 const std::vector<pool_set_entry>& pool_catalogue();

@@ -8,6 +8,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "datagen/catalogue.h"
@@ -51,26 +52,47 @@ build_options set_options_for(const sample_set_entry& set) {
   return options;
 }
 
-// Binding failures go to standard error; returns whether all binding properties held.
-bool all_binding_hold(const property_report& report) {
+// What one step of the generator printed, kept apart so that models solved on threads
+// of their own print in catalogue order.
+struct run_log {
+  std::string out, err;
+  void line(const std::string& text) { out += text + "\n"; }
+};
+
+// Binding failures go to the log's error part; returns whether all binding properties held.
+bool all_binding_hold(const property_report& report, run_log& log) {
   bool ok = true;
   for (const property_result& r : report) {
     if (r.tag != strength::binding || r.held) continue;
-    std::fprintf(stderr, "binding property fails: %s: %s\n", r.name.c_str(), r.detail.c_str());
+    log.err += "binding property fails: " + r.name + ": " + r.detail + "\n";
     ok = false;
   }
   return ok;
 }
 
-int targets_held(const property_report& report, int& total) {
+bool all_binding_hold(const property_report& report) {
+  run_log log;
+  const bool ok = all_binding_hold(report, log);
+  std::fputs(log.err.c_str(), stderr);
+  return ok;
+}
+
+int targets_held(const property_report& report, int& total, run_log& log) {
   int held = 0;
   total = 0;
   for (const property_result& r : report) {
     if (r.tag != strength::target) continue;
     ++total;
     held += r.held;
-    if (!r.held) std::printf("  target missed: %s: %s\n", r.name.c_str(), r.detail.c_str());
+    if (!r.held) log.line("  target missed: " + r.name + ": " + r.detail);
   }
+  return held;
+}
+
+int targets_held(const property_report& report, int& total) {
+  run_log log;
+  const int held = targets_held(report, total, log);
+  std::fputs(log.out.c_str(), stdout);
   return held;
 }
 
@@ -103,7 +125,7 @@ std::string model_source(const model_facts& f, const std::string& set_text, cons
 }
 
 pcoef_solution solve(const model_facts& f, const model_evaluator& evaluate, const std::vector<double>& s,
-                     const sample_levels& levels) {
+                     const sample_levels& levels, run_log& log) {
   const sample_values_of values = [&](const std::vector<double>& pcoef) {
     return sample_point_values(f, parameters_of(f, s.data(), pcoef.data(), &levels), evaluate);
   };
@@ -111,7 +133,7 @@ pcoef_solution solve(const model_facts& f, const model_evaluator& evaluate, cons
     return evaluate(parameters_of(f, s.data(), pcoef.data(), &levels), xin);
   };
   pcoef_solution sol = solve_pcoef(f, s, values, at);
-  for (const std::string& line : sol.log) std::printf("  %s\n", line.c_str());
+  for (const std::string& line : sol.log) log.line("  " + line);
   return sol;
 }
 
@@ -121,18 +143,54 @@ double seconds_since(std::chrono::steady_clock::time_point t0) {
 
 // Solves one model on its set; returns its source, or "" when a binding property fails.
 std::string make_model(const model_entry& model, const std::string& set_text, const std::vector<double>& s,
-                       const sample_levels& levels) {
+                       const sample_levels& levels, run_log& log) {
   const auto t0 = std::chrono::steady_clock::now();
   const model_facts& f = model.facts();
   const model_evaluator evaluate = model.evaluator();
-  std::printf("model %s:\n", f.name.c_str());
-  const pcoef_solution sol = solve(f, evaluate, s, levels);
+  log.line("model " + f.name + ":");
+  const pcoef_solution sol = solve(f, evaluate, s, levels, log);
   const property_report report = check_model(f, parameters_of(f, s.data(), sol.pcoef.data(), &levels), evaluate);
   int total = 0;
-  const int held = targets_held(report, total);
-  std::printf("model %s: solved in %.2f s; %d of %d targets hold\n", f.name.c_str(), seconds_since(t0), held,
-              total);
-  return all_binding_hold(report) ? model_source(f, set_text, sol.pcoef) : std::string();
+  const int held = targets_held(report, total, log);
+  char summary[160];
+  std::snprintf(summary, sizeof summary, "model %s: solved in %.2f s; %d of %d targets hold", f.name.c_str(),
+                seconds_since(t0), held, total);
+  log.line(summary);
+  return all_binding_hold(report, log) ? model_source(f, set_text, sol.pcoef) : std::string();
+}
+
+// The models of one set, each on a thread of its own: a model's result depends on its
+// facts and the set alone, so the bytes are those of a run one after another. Logs are
+// printed in catalogue order; returns whether every model met its binding properties.
+bool make_models(const std::vector<model_entry>& models, const std::string& set_text, const std::vector<double>& s,
+                 const sample_levels& levels, std::vector<std::pair<std::string, std::string>>& files) {
+  std::vector<run_log> logs(models.size());
+  std::vector<std::string> sources(models.size());
+  std::vector<std::string> failures(models.size());
+  for (const model_entry& model : models) model.facts();
+  {
+    std::vector<std::jthread> threads;
+    for (std::size_t m = 0; m < models.size(); ++m)
+      threads.emplace_back([&, m] {
+        try {
+          sources[m] = make_model(models[m], set_text, s, levels, logs[m]);
+        } catch (const std::exception& e) {
+          failures[m] = e.what();
+        }
+      });
+  }
+  bool ok = true;
+  for (std::size_t m = 0; m < models.size(); ++m) {
+    std::fputs(logs[m].out.c_str(), stdout);
+    std::fputs(logs[m].err.c_str(), stderr);
+    if (!failures[m].empty()) std::fprintf(stderr, "quivane_datagen: %s\n", failures[m].c_str());
+    if (sources[m].empty()) {
+      ok = false;
+      continue;
+    }
+    files.emplace_back(models[m].facts().name + "_data.cpp", std::move(sources[m]));
+  }
+  return ok;
 }
 
 // The sets made from the pool, each checked against its facts with the sets made before
@@ -155,6 +213,9 @@ bool make_pool_files(const point_table& g1, std::vector<std::pair<std::string, s
     tables.known[set.name] = tables.self;
     files.emplace_back("sample_set_" + set.name + ".cpp",
                        sample_set_source(set.name, set.points, set.inputs, set.facts_text, set.s));
+    if (entry->models.empty()) continue;
+    const sample_level_table levels = build_sample_levels(set.s.data(), set.points, set.inputs);
+    ok = make_models(entry->models, set.facts_text, set.s, levels.view(), files) && ok;
   }
   return ok;
 }
@@ -176,11 +237,7 @@ int run(const std::string& out_dir) {
                        sample_set_source(set.name, set_facts.points, set_facts.inputs, set_text, s));
     if (set.name == "g1") g1_table = s;
 
-    for (const model_entry& model : set.models) {
-      std::string source = make_model(model, set_text, s, level_table.view());
-      if (source.empty()) return 1;
-      files.emplace_back(model.facts().name + "_data.cpp", std::move(source));
-    }
+    if (!make_models(set.models, set_text, s, level_table.view(), files)) return 1;
   }
   if (!make_pool_files({253, 91, g1_table.data()}, files)) return 1;
   for (const auto& [name, text] : files) write_file(out_dir + "/" + name, text);

@@ -13,6 +13,11 @@ extern const surrogate_parameters g1_parameters;
 // The 544 points of g10 to g18.
 extern const double sample_set_g10[544 * 124];
 extern const sample_levels sample_set_g10_levels;
+extern const surrogate_parameters g12_parameters;
+extern const surrogate_parameters g14_parameters;
+extern const surrogate_parameters g16_parameters;
+extern const surrogate_parameters g17_parameters;
+extern const surrogate_parameters g18_parameters;
 
 // The ordered selections of those points: g19, g20, g21 and g22 to g55.
 extern const double sample_set_g19[411 * 124];

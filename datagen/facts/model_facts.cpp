@@ -44,12 +44,14 @@ std::string recipe_text(const generator_recipe& r) {
          std::to_string(r.lattice_values) + " " + std::to_string(r.block_size) + " " +
          shortest_decimal(r.residual_weight) + " " +
          shortest_decimal(r.tolerance_share) +
-         (r.pulled_back > 0 ? " pulled back " + std::to_string(r.pulled_back) : "") + "\n";
+         (r.pulled_back > 0 ? " pulled back " + std::to_string(r.pulled_back) : "") +
+         (r.grid_only_where_binding ? " grid only where binding" : "") + "\n";
 }
 
 }  // namespace
 
 double grid_tolerance(const sample_value_grid& g, long double decimal) {
+  if (g.absolute > 0) return g.absolute;
   if (g.relative > 0) return static_cast<double>(g.relative * std::fabs(decimal));
   return static_cast<double>(0.5L * std::pow(10.0L, std::floor(std::log10(std::fabs(decimal))) - (g.significant_digits - 1)));
 }
@@ -79,6 +81,7 @@ std::string facts_text(const model_facts& f) {
     const sample_value_grid& g = *f.sample_values;
     if (!g.everywhere) out += list("sample values bind at", g.binding_points);
     if (g.relative > 0) out += "sample values relative " + shortest_decimal(g.relative) + "\n";
+    if (g.absolute > 0) out += "sample values absolute " + shortest_decimal(g.absolute) + "\n";
     if (g.window == grid_window::above) out += "sample values at or above their decimal\n";
     for (const pinned_value& p : g.pinned)
       out += "sample value pinned " + std::to_string(p.point) + " " + shortest_decimal(p.value) + "\n";

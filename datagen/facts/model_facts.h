@@ -70,6 +70,7 @@ struct sample_value_grid {
   bool everywhere = true;
   std::vector<int> binding_points;
   double relative = 0.0;  // > 0: the tolerance is RELATIVE times the decimal's magnitude
+  double absolute = 0.0;  // > 0: the tolerance is ABSOLUTE itself
   grid_window window = grid_window::centred;
   std::vector<pinned_value> pinned;
 };
@@ -127,6 +128,7 @@ struct generator_recipe {
   double residual_weight = 16.0;    // of a lattice residual unit against one grid step
   double tolerance_share = 0.05;    // of the stated sample-value tolerance the solver uses
   int pulled_back = 0;              // values off the grid that the lattice brings back onto it
+  bool grid_only_where_binding = false;  // every value where the grid does not bind stays off it
 };
 
 struct model_facts {

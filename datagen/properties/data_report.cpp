@@ -6,6 +6,8 @@
 
 #include "datagen/catalogue.h"
 #include "datagen/properties/model_checks.h"
+#include "datagen/properties/model_relations.h"
+#include "datagen/properties/model_set_relations.h"
 #include "datagen/properties/sample_set_checks.h"
 
 namespace quivane::datagen {
@@ -25,25 +27,40 @@ void print(const property_report& report, tally& t) {
   }
 }
 
+void add(tally& total, const tally& part) {
+  total.binding += part.binding;
+  total.binding_held += part.binding_held;
+  total.targets += part.targets;
+  total.targets_held += part.targets_held;
+}
+
+void print_models(const std::vector<model_entry>& models, tally& t) {
+  for (const model_entry& model : models) {
+    tally own;
+    print(check_model(model.facts(), *model.committed, model.evaluator()), own);
+    std::printf("model %s: binding %d of %d hold; targets %d of %d hold\n", model.facts().name.c_str(),
+                own.binding_held, own.binding, own.targets_held, own.targets);
+    add(t, own);
+  }
+}
+
 int report() {
   tally t;
   std::vector<model_data> models;
   for (const sample_set_entry& set : catalogue()) {
     print(check_sample_set(set.facts(), set.committed), t);
-    for (const model_entry& model : set.models) {
-      print(check_model(model.facts(), *model.committed, model.evaluator()), t);
-      models.push_back({&model.facts(), model.committed});
-    }
+    print_models(set.models, t);
+    for (const model_entry& model : set.models) models.push_back({&model.facts(), model.committed});
   }
   for (const pool_set_entry& set : pool_catalogue()) {
     tally own;
     print(check_set(set.facts(), committed_tables(set)), own);
     std::printf("sample set %s: binding %d of %d hold; targets %d of %d hold\n", set.name.c_str(), own.binding_held,
                 own.binding, own.targets_held, own.targets);
-    t.binding += own.binding;
-    t.binding_held += own.binding_held;
-    t.targets += own.targets;
-    t.targets_held += own.targets_held;
+    add(t, own);
+    print_models(set.models, t);
+    for (const model_entry& model : set.models) models.push_back({&model.facts(), model.committed});
+    print(check_model_relations(set.name, set.committed, set.models), t);
   }
   print(check_relations(catalogue_relations(), models), t);
   std::printf("\nbinding: %d of %d hold; targets: %d of %d hold\n", t.binding_held, t.binding, t.targets_held,

@@ -206,6 +206,14 @@ void check_pcoef_sum(const model_facts& f, const std::vector<double>& p, propert
   }
 }
 
+// The model's output where every correlation term is +0.0: the trend summed as the
+// evaluation sums it, through the output transform.
+double trend_output(const model_facts& f, const surrogate_parameters& d, const double* xin) {
+  double yj = d.beta[0];
+  for (int k = 0; k < f.d; ++k) yj = yj + d.beta[k + 1] * xin[k];
+  return d.uselog == 0 ? yj : d.offset + std::exp(yj);
+}
+
 void check_references(const model_facts& f, const surrogate_parameters& d, const model_evaluator& evaluate,
                       property_report& out) {
   for (const reference_output& r : f.references) {
@@ -213,7 +221,7 @@ void check_references(const model_facts& f, const surrogate_parameters& d, const
     const double again = evaluate(d, r.xin.data());
     bool held = same_bits(got, again);
     switch (r.kind) {
-      case output_kind::trend_exactly: held = held && same_bits(got, d.beta[0]); break;
+      case output_kind::trend_exactly: held = held && same_bits(got, trend_output(f, d, r.xin.data())); break;
       case output_kind::nan: held = held && std::isnan(got); break;
       case output_kind::value: held = held && std::fabs(got - r.value) <= r.tolerance; break;
       case output_kind::exact: held = held && same_bits(got, r.value); break;

@@ -22,6 +22,7 @@
 #include "datagen/weights/pcoef_system.h"
 #include "datagen/weights/sample_shape.h"
 #include "datagen/weights/weight_form.h"
+#include "datagen/weights/weight_projection.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
@@ -30,6 +31,8 @@ namespace {
 constexpr double lever_threshold = 1e-3;
 constexpr int lattice_rounds = 6;
 constexpr int measured_attempts = 3;
+constexpr int projection_rounds = 8;
+constexpr int measured_redraws = 40;
 constexpr double unreachable_cost = 1e6;  // effect, in tangent steps, of a step below the offset
 constexpr double off_grid_allowance = 1.0;  // of a value off the grid, in the predictor
 
@@ -42,6 +45,22 @@ std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std:
                       unsigned long long seed, std::vector<quad>& y) {
   std::vector<quad> p = sys.weights(shaped_values(sys, s, seed));
   adjust_to_targets(sys.facts, p, seed);
+  // The moves towards the targets leave a linear trend's orthogonality: project the weights
+  // back onto every exact condition, the pinned sample values among them, and move them
+  // towards the targets again, a few times.
+  std::vector<extra_condition> pins;
+  if (sys.facts.sample_values)
+    for (const pinned_value& pin : sys.facts.sample_values->pinned) {
+      const std::size_t i = static_cast<std::size_t>(pin.point - 1), n = static_cast<std::size_t>(sys.n);
+      const std::vector<double>& r = sys.solver.matrix();
+      pins.push_back({std::vector<double>(r.begin() + static_cast<long>(i * n), r.begin() + static_cast<long>((i + 1) * n)),
+                      map.predictor(std::llround(pin.value / map.step())) - sys.trend[i]});
+    }
+  if (sys.facts.trend == trend_kind::linear)
+    for (int round = 1; round <= projection_rounds; ++round) {
+      p = project_onto_conditions(sys, p, pins);
+      if (round < projection_rounds) adjust_to_targets(sys.facts, p, seed + static_cast<unsigned long long>(round));
+    }
   std::size_t misses = weight_target_misses(sys.facts, to_doubles(p)).size();
   y = sys.solver.multiply(p);
   for (int i = 0; i < sys.n; ++i) {
@@ -249,7 +268,13 @@ void fix_exact_sum(const model_facts& f, std::vector<double>& p, pcoef_solution&
       moves += static_cast<int>(std::labs(k));
     }
   const double sum = exact_sum_of(p);
-  if (std::fabs(sum - want.value) > close) throw std::runtime_error("exact sum of the weights not reached");
+  if (std::fabs(sum - want.value) > close) {
+    // A stated figure that is a target is reported; only a binding one stops the solve.
+    if (f.pcoef.exact_sum->tag == strength::binding) throw std::runtime_error("exact sum of the weights not reached");
+    out.log.push_back("exact sum " + shortest_decimal(sum) + " after " + std::to_string(moves) +
+                      " unit moves: short of its stated value");
+    return;
+  }
   out.log.push_back("exact sum " + shortest_decimal(sum) + " after " + std::to_string(moves) + " unit moves");
 }
 
@@ -267,6 +292,36 @@ double largest_value_error(const model_facts& f, const output_map& map, const st
     if (!off[i]) worst = std::max(worst, map.window_miss(out.grid_units[i], values[i]));
   }
   return worst;
+}
+
+// Where the tolerance is of the order of the program's own rounding of the sum over the
+// points, a unit move of one free weight redraws that rounding: moves of the largest free
+// weights in turn, each kept where the measured miss falls.
+void redraw_rounding(const model_facts& f, const output_map& map, const sample_values_of& evaluate,
+                     pcoef_solution& out) {
+  if (out.off_grid.empty() || out.largest_value_error <= f.recipe.tolerance_share) return;
+  const weight_form form(stated_weight_digits(f));
+  std::set<int> fixed;
+  for (const given_weight& g : f.given_pcoef) fixed.insert(g.index - 1);
+  std::vector<int> order;
+  for (int i = 0; i < f.n; ++i)
+    if (!fixed.count(i)) order.push_back(i);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return std::fabs(out.pcoef[a]) > std::fabs(out.pcoef[b]); });
+  int tries = 0;
+  for (; tries < measured_redraws && out.largest_value_error > f.recipe.tolerance_share; ++tries) {
+    std::vector<double> trial = out.pcoef;
+    const std::size_t i = static_cast<std::size_t>(order[static_cast<std::size_t>(tries)]);
+    trial[i] = form.moved(trial[i], tries % 2 == 0 ? 1 : -1);
+    pcoef_solution measured = out;
+    const double error = largest_value_error(f, map, evaluate(trial), measured);
+    if (error >= out.largest_value_error) continue;
+    out.pcoef = std::move(trial);
+    out.largest_value_error = error;
+    out.on_grid = measured.on_grid;
+  }
+  out.log.push_back("rounding redrawn by " + std::to_string(tries) + " unit moves: largest miss " +
+                    std::to_string(out.largest_value_error) + " measured");
 }
 
 // Step 8, with the repair of step 6 where rounding alone misses: the program's own values
@@ -292,6 +347,7 @@ void check_values(const pcoef_system& sys, const output_map& map, const sample_v
                       std::to_string(r.moves) + " unit moves");
     fix_exact_sum(f, out.pcoef, out);
     out.largest_value_error = largest_value_error(f, map, evaluate(out.pcoef), out);
+    redraw_rounding(f, map, evaluate, out);
   }
   if (out.largest_value_error > f.recipe.tolerance_share)
     throw std::runtime_error("a sample value misses its decimal by " +
@@ -317,6 +373,14 @@ void choose_values_off_grid(const pcoef_system& sys, pcoef_solution& out) {
   std::set<int> stated;
   for (int i : g.binding_points) stated.insert(i - 1);
   for (const pinned_value& p : g.pinned) stated.insert(p.point - 1);
+  if (sys.facts.recipe.grid_only_where_binding) {
+    // The exact conditions spread over every value where the grid does not bind.
+    for (int i = 0; i < sys.n; ++i)
+      if (!stated.count(i)) out.off_grid.push_back(i);
+    out.log.push_back("off the grid: the " + std::to_string(out.off_grid.size()) +
+                      " values where the grid does not bind, for " + std::to_string(sys.q()) + " conditions");
+    return;
+  }
   const off_grid_choice c = choose_off_grid(sys.a, stated);
   out.off_grid = c.points;
   out.log.push_back("off the grid: " + std::to_string(c.points.size()) + " values for " +
@@ -363,8 +427,9 @@ void solve_from_shape(const pcoef_system& sys, const output_map& map, const std:
                       pcoef_solution& out) {
   const model_facts& f = sys.facts;
   if (!f.sample_values) {
-    // No grid: the shape meets every exact condition already.
-    out.pcoef = stored_weights(f, sys.weights(shape));
+    // No grid: the shape's weights, projected onto every exact condition (the shape's moves
+    // towards the targets leave the sum).
+    out.pcoef = stored_weights(f, project_onto_conditions(sys, sys.weights(shape)));
     fix_exact_sum(f, out.pcoef, out);
     fix_exact_doubles(sys, map, s, evaluate, at, out);
     return;
@@ -399,6 +464,8 @@ pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, c
   pcoef_solution best;
   bool solved = false;
   std::size_t fewest_misses = ~std::size_t{0};
+  std::string fewest_missed;
+  unsigned long long closest_seed = f.recipe.seed;
   for (int t = 0; t < f.recipe.shapes_tried; ++t) {
     pcoef_solution out;
     out.pivot_ratio = sys.solver.pivot_ratio();
@@ -406,10 +473,25 @@ pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, c
     out.shapes_tried = t + 1;
     std::vector<quad> shape;
     const std::size_t misses = shape_for(sys, map, s, out.shape_seed, shape);
+    if (misses > 0 && misses < fewest_misses) {
+      // What the best shape so far misses, for the message when none is kept.
+      fewest_missed.clear();
+      const std::vector<std::string> missed = weight_target_misses(f, to_doubles(sys.weights(shape)));
+      for (std::size_t m = 0; m < std::min<std::size_t>(missed.size(), 4); ++m) fewest_missed += "; " + missed[m];
+    }
+    if (misses < fewest_misses) closest_seed = out.shape_seed;
     fewest_misses = std::min(fewest_misses, misses);
-    if (misses > 0) continue;
-    out.log.push_back("shape: seed " + std::to_string(out.shape_seed) + " (try " + std::to_string(t + 1) +
-                      ") meets every target");
+    // The last try, with no shape solved yet, takes the shape that missed fewest targets.
+    const bool last_resort = !solved && t + 1 == f.recipe.shapes_tried && misses > 0;
+    if (last_resort) {
+      out.shape_seed = closest_seed;
+      shape_for(sys, map, s, out.shape_seed, shape);
+    } else if (misses > 0) {
+      continue;
+    }
+    out.log.push_back("shape: seed " + std::to_string(out.shape_seed) + " (try " + std::to_string(t + 1) + ") " +
+                      (last_resort ? "misses " + std::to_string(fewest_misses) + " targets, the fewest" + fewest_missed
+                                   : std::string("meets every target")));
     try {
       solve_from_shape(sys, map, shape, s, evaluate, at, out);
     } catch (const std::runtime_error& e) {
@@ -428,7 +510,7 @@ pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, c
   if (!solved) {
     std::string why = f.name + ": no shape of " + std::to_string(f.recipe.shapes_tried) +
                       " tried met the targets and every condition; the best shape missed " +
-                      std::to_string(fewest_misses) + " targets";
+                      std::to_string(fewest_misses) + " targets" + fewest_missed;
     for (const std::string& line : best.log) why += "\n  " + line;
     throw std::runtime_error(why);
   }

@@ -5,6 +5,8 @@
 #include <random>
 #include <set>
 
+#include "datagen/properties/model_value_statements.h"
+
 namespace quivane::datagen {
 namespace {
 
@@ -99,6 +101,12 @@ weight_bounds bounds_of(const model_facts& f) {
   if (pp.minimum_index) b.low = value_at(pp.minimum_index->value) + 2.0;
   if (pp.maximum_index) b.high = value_at(pp.maximum_index->value) - 2.0;
   if (pp.smallest_magnitude_index) b.smallest = 4.0 * std::fabs(value_at(pp.smallest_magnitude_index->value)) + 0.01;
+  // Stated bounds of the free weights, with a margin for the moves that follow.
+  int low_point = 0, high_point = 0;
+  if (stated_weight_bounds(f, low_point, high_point)) {
+    b.low = std::max(b.low, 0.9 * value_at(low_point));
+    b.high = std::min(b.high, 0.9 * value_at(high_point));
+  }
   return b;
 }
 

@@ -1,0 +1,134 @@
+// The models of the 544-point set through their routines, one table for the group: far
+// inputs give the trend exactly, non-finite inputs give NaN (or the trend's infinity), a
+// sample point gives its stated value, calls repeat bit for bit, and the routine (which
+// takes the distances from the set's distinct values) agrees bit for bit with the plain
+// loops over `s`.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "models/model_data.h"
+#include "models/models.h"
+#include "surrogate/surrogate_model.h"
+#include "tests/bit_patterns.h"
+
+namespace quivane {
+namespace {
+
+constexpr int d = 124;
+constexpr int n = 544;
+
+struct stated_point {
+  int point;  // 1-based
+  double value;
+  double tolerance;
+};
+
+struct group_case {
+  const char* name;
+  model_routine routine;
+  const surrogate_parameters* data;
+  double far;  // the stated far value; NaN where the trend is linear and the table's own
+  std::vector<stated_point> points;
+};
+
+const std::vector<group_case>& cases() {
+  const double linear = std::numeric_limits<double>::quiet_NaN();
+  static const std::vector<group_case> table = {
+      {"g12", g12, &g12_parameters, 3.96 + std::exp(1.31127143354381), {}},
+      {"g14", g14, &g14_parameters, linear, {{1, 8.0, 1e-12}, {544, 10.3, 1e-12}}},
+      {"g16", g16, &g16_parameters, linear, {}},
+      {"g17", g17, &g17_parameters, linear, {}},
+      {"g18", g18, &g18_parameters, linear, {}},
+  };
+  return table;
+}
+
+double at(const group_case& c, const std::vector<double>& x) {
+  double gout = 0.0;
+  c.routine(x.data(), gout);
+  return gout;
+}
+
+std::vector<double> sample_point(int i) {
+  std::vector<double> x(d);
+  for (int k = 0; k < d; ++k) x[k] = sample_set_g10[(i - 1) + k * n];
+  return x;
+}
+
+// The output where every correlation term is zero, the trend summed in the scheme's order.
+double trend_output(const surrogate_parameters& p, const std::vector<double>& x) {
+  double yj = p.beta[0];
+  for (int k = 0; k < d; ++k) yj = yj + p.beta[k + 1] * x[k];
+  return p.uselog == 0 ? yj : p.offset + std::exp(yj);
+}
+
+// The plain loops over `s`, on a model of its own.
+double plain_loops(const surrogate_parameters& data, const std::vector<double>& x) {
+  auto model = std::make_unique<surrogate_model<d, n>>();
+  surrogate_parameters p = data;
+  p.levels = nullptr;
+  double gout = 0.0;
+  evaluate_surrogate(*model, p, x.data(), gout);
+  return gout;
+}
+
+// First in the file, so that the first call of each routine is the one that loads it.
+TEST(G10Group, RepeatedCallsAreBitIdentical) {
+  for (const group_case& c : cases()) {
+    const double first = at(c, sample_point(7));
+    const double far = at(c, std::vector<double>(d, 1e6));
+    EXPECT_EQ(bits(at(c, sample_point(7))), bits(first)) << c.name;
+    EXPECT_EQ(bits(at(c, std::vector<double>(d, 1e6))), bits(far)) << c.name;
+  }
+}
+
+TEST(G10Group, FarInputsGiveTheTrendExactly) {
+  for (const group_case& c : cases()) {
+    std::vector<double> one_far = sample_point(5);
+    one_far[111] = 1e300;
+    for (const std::vector<double>& x : {std::vector<double>(d, 1e6), std::vector<double>(d, -1e3), one_far}) {
+      const double want = std::isnan(c.far) ? trend_output(*c.data, x) : c.far;
+      EXPECT_EQ(bits(at(c, x)), bits(want)) << c.name << " at " << x[0];
+    }
+  }
+}
+
+// A constant trend forms 0 * inf and gives NaN; a linear one gives the trend's infinity
+// (through the output transform); a NaN anywhere gives NaN.
+TEST(G10Group, NonFiniteInputsGiveNaNOrTheTrend) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const group_case& c : cases()) {
+    for (const auto& [column, value] : {std::pair{1, inf}, {50, -inf}, {124, inf}, {1, nan}, {100, nan}}) {
+      std::vector<double> x = sample_point(3);
+      x[column - 1] = value;
+      const double got = at(c, x);
+      if (std::isnan(value) || !std::isnan(c.far)) {
+        EXPECT_TRUE(std::isnan(got)) << c.name << " column " << column << " value " << value;
+      } else {
+        EXPECT_EQ(bits(got), bits(trend_output(*c.data, x))) << c.name << " column " << column;
+      }
+    }
+  }
+}
+
+TEST(G10Group, StatedSamplePointsGiveTheirValues) {
+  for (const group_case& c : cases())
+    for (const stated_point& s : c.points)
+      EXPECT_NEAR(at(c, sample_point(s.point)), s.value, s.tolerance) << c.name << " point " << s.point;
+}
+
+TEST(G10Group, RoutineAgreesWithThePlainLoopsBitForBit) {
+  std::vector<double> middle(d);
+  for (int k = 0; k < d; ++k) middle[k] = 0.5 * (sample_set_g10[k * n] + sample_set_g10[(n - 1) + k * n]);
+  for (const group_case& c : cases())
+    for (const std::vector<double>& x : {sample_point(1), sample_point(316), sample_point(544), middle})
+      EXPECT_TRUE(same_result(at(c, x), plain_loops(*c.data, x))) << c.name;
+}
+
+}  // namespace
+}  // namespace quivane
