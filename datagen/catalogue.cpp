@@ -1,6 +1,7 @@
 #include "datagen/catalogue.h"
 
 #include "datagen/facts/g10_group_facts.h"
+#include "datagen/facts/g31_group_facts.h"
 #include "models/model_data.h"
 
 namespace quivane::datagen {
@@ -23,7 +24,8 @@ const std::vector<pool_set_entry>& pool_catalogue() {
       {"g19", 411, 124, g19_sample_set_facts, sample_set_g19},
       {"g20", 479, 124, g20_sample_set_facts, sample_set_g20},
       {"g21", 445, 124, g21_sample_set_facts, sample_set_g21},
-      {"g22", 514, 124, g22_sample_set_facts, sample_set_g22},
+      {"g22", 514, 124, g22_sample_set_facts, sample_set_g22,
+       {{g31_model_facts, scheme_evaluator<124, 514>, &g31_parameters}}},
   };
   return sets;
 }

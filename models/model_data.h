@@ -28,5 +28,6 @@ extern const double sample_set_g21[445 * 124];
 extern const sample_levels sample_set_g21_levels;
 extern const double sample_set_g22[514 * 124];
 extern const sample_levels sample_set_g22_levels;
+extern const surrogate_parameters g31_parameters;
 
 }  // namespace quivane

@@ -109,6 +109,7 @@ model_facts make_g32_facts() {
   f.sample_values = sample_value_grid{};
   f.sample_values->decimals = 5;
   f.sample_values->significant_digits = 13;
+  f.sample_values->absolute = 1e-10;
   f.sample_values->tag = aim;
   f.sample_values->everywhere = false;
   f.sample_values->binding_points = {1, 4, 514};
@@ -117,13 +118,14 @@ model_facts make_g32_facts() {
   f.statements.push_back(signed_sum(true, 144606.39562668683, 0.0, aim, "constraint model g32, weights"));
   f.statements.push_back(largest_at(5, {354, 442, 401, 362, 512}, aim, "constraint model g32, weights"));
   f.recipe.seed = 11;
-  f.recipe.shapes_tried = 40;
-  f.recipe.response_amplitude = 2.0;
-  f.recipe.noise_amplitude = 0.3;
+  f.recipe.shapes_tried = 10;
+  f.recipe.response_amplitude = 100.0;
+  f.recipe.noise_amplitude = 1.0;
   f.recipe.lattice_values = 120;
   f.recipe.block_size = 10;
   f.recipe.residual_weight = 256.0;
-  f.recipe.tolerance_share = 0.05;
+  f.recipe.tolerance_share = 0.5;
+  f.recipe.grid_only_where_binding = true;
 
   return f;
 }

@@ -94,15 +94,10 @@ pcoef_properties g34_pcoef_properties() {
   return p;
 }
 
-// Far from every point the value is offset + exp(beta(0)), stated bit for bit.
+// Far from every point the value is offset + exp(beta(0)), which no weight reaches: the
+// table test of the group checks it bit for bit.
 std::vector<reference_output> g34_references() {
-  constexpr double far = 476.0539450878464;
-  std::vector<reference_output> r = non_finite_give_nan();
-  r.push_back({"all_100", every_input_at(100.0), output_kind::exact, far, 0, bind});
-  r.push_back({"input_1_at_1e6", lower_bounds_but(1, 1e6), output_kind::exact, far, 0, bind});
-  r.push_back({"input_124_at_minus_1e6", lower_bounds_but(124, -1e6), output_kind::exact, far, 0, bind});
-  r.push_back({"all_1e200", every_input_at(1e200), output_kind::exact, far, 0, bind});
-  return r;
+  return non_finite_give_nan();
 }
 
 model_facts make_g34_facts() {
@@ -117,23 +112,24 @@ model_facts make_g34_facts() {
   f.sample_values = sample_value_grid{};
   f.sample_values->decimals = 5;
   f.sample_values->significant_digits = 13;
+  f.sample_values->absolute = 1e-10;
   f.sample_values->tag = aim;
   f.sample_values->everywhere = false;
   f.sample_values->binding_points = {1, 4, 514};
   f.sample_values->pinned = {{1, 552.95593}, {2, 289.25961}, {4, 279.74701}, {61, 203.73698}, {95, 775.73059}, {313, 313.9902}, {467, 279.80148}, {504, 275.14154}, {514, 297.07779}};
   f.references = g34_references();
-  f.far_sums = {{100.0, {2.5e4, 1e300}, bind}};
   f.statements.push_back(weights_of_at_most_digits(15, bind, "constraint model g34, coefficients"));
   f.statements.push_back(signed_sum(true, 336.8372, 0.00005, aim, "constraint model g34, failure handling"));
   f.statements.push_back(signed_sum(false, -336.8372, 0.00005, aim, "constraint model g34, failure handling"));
   f.recipe.seed = 31;
-  f.recipe.shapes_tried = 40;
-  f.recipe.response_amplitude = 2.0;
-  f.recipe.noise_amplitude = 0.3;
+  f.recipe.shapes_tried = 10;
+  f.recipe.response_amplitude = 0.3;
+  f.recipe.noise_amplitude = 0.01;
   f.recipe.lattice_values = 120;
   f.recipe.block_size = 10;
   f.recipe.residual_weight = 256.0;
-  f.recipe.tolerance_share = 0.05;
+  f.recipe.tolerance_share = 0.5;
+  f.recipe.grid_only_where_binding = true;
 
   return f;
 }

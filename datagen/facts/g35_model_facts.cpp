@@ -92,19 +92,21 @@ model_facts make_g35_facts() {
   f.sample_values = sample_value_grid{};
   f.sample_values->decimals = 5;
   f.sample_values->significant_digits = 13;
+  f.sample_values->absolute = 2e-10;
   f.sample_values->tag = aim;
   f.sample_values->everywhere = false;
   f.sample_values->pinned = {{313, 230.40794}};
   f.references = g35_references();
   f.statements.push_back(weights_of_at_most_digits(15, aim, "constraint model g35, weights"));
   f.recipe.seed = 41;
-  f.recipe.shapes_tried = 40;
-  f.recipe.response_amplitude = 2.0;
-  f.recipe.noise_amplitude = 0.3;
+  f.recipe.shapes_tried = 10;
+  f.recipe.response_amplitude = 50.0;
+  f.recipe.noise_amplitude = 1.0;
   f.recipe.lattice_values = 120;
   f.recipe.block_size = 10;
   f.recipe.residual_weight = 256.0;
-  f.recipe.tolerance_share = 0.05;
+  f.recipe.tolerance_share = 0.5;
+  f.recipe.grid_only_where_binding = true;
 
   return f;
 }

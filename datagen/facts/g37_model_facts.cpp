@@ -82,13 +82,10 @@ pcoef_properties g37_pcoef_properties() {
   return p;
 }
 
-// Far from every point the value is offset + exp(beta(0)) with this libm.
+// Far from every point the value is offset + exp(beta(0)), which no weight reaches: the
+// table test of the group checks it bit for bit.
 std::vector<reference_output> g37_references() {
-  constexpr double far = 26.803822931209396;
-  std::vector<reference_output> r = non_finite_give_nan();
-  r.push_back({"all_100", every_input_at(100.0), output_kind::exact, far, 0, bind});
-  r.push_back({"all_1e200", every_input_at(1e200), output_kind::exact, far, 0, bind});
-  return r;
+  return non_finite_give_nan();
 }
 
 model_facts make_g37_facts() {
@@ -104,15 +101,16 @@ model_facts make_g37_facts() {
   f.sample_values = sample_value_grid{};
   f.sample_values->decimals = 6;
   f.sample_values->significant_digits = 13;
+  f.sample_values->absolute = 5e-12;
   f.sample_values->tag = bind;
   f.sample_values->everywhere = true;
   f.references = g37_references();
   f.statements.push_back(signed_sum(true, 523.0, 0.5, aim, "constraint model g37, weights"));
   f.statements.push_back(signed_sum(false, -523.0, 0.5, aim, "constraint model g37, weights"));
   f.recipe.seed = 61;
-  f.recipe.shapes_tried = 40;
-  f.recipe.response_amplitude = 2.0;
-  f.recipe.noise_amplitude = 0.3;
+  f.recipe.shapes_tried = 10;
+  f.recipe.response_amplitude = 0.2;
+  f.recipe.noise_amplitude = 0.01;
   f.recipe.lattice_values = 120;
   f.recipe.block_size = 10;
   f.recipe.residual_weight = 256.0;

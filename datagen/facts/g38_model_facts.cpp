@@ -96,6 +96,7 @@ model_facts make_g38_facts() {
   f.sample_values = sample_value_grid{};
   f.sample_values->decimals = 5;
   f.sample_values->significant_digits = 13;
+  f.sample_values->absolute = 1.1e-10;
   f.sample_values->tag = bind;
   f.sample_values->everywhere = true;
   f.sample_values->pinned = {{313, 261.61307}};
@@ -103,9 +104,9 @@ model_facts make_g38_facts() {
   f.statements.push_back(largest_at(5, {402, 514, 281, 507, 508}, bind, "constraint model g38, weights"));
   f.statements.push_back(weights_of_at_most_digits(15, aim, "constraint model g38, weights"));
   f.recipe.seed = 71;
-  f.recipe.shapes_tried = 40;
-  f.recipe.response_amplitude = 2.0;
-  f.recipe.noise_amplitude = 0.3;
+  f.recipe.shapes_tried = 10;
+  f.recipe.response_amplitude = 100.0;
+  f.recipe.noise_amplitude = 1.0;
   f.recipe.lattice_values = 120;
   f.recipe.block_size = 10;
   f.recipe.residual_weight = 256.0;

@@ -1,4 +1,4 @@
-// The models of the 544-point set through their routines, one table for the group: far
+// The models of the 124-input sets through their routines, one table for them: far
 // inputs give the trend exactly, non-finite inputs give NaN (or the trend's infinity), a
 // sample point gives its stated value, calls repeat bit for bit, and the routine (which
 // takes the distances from the set's distinct values) agrees bit for bit with the plain
@@ -19,7 +19,6 @@ namespace quivane {
 namespace {
 
 constexpr int d = 124;
-constexpr int n = 544;
 
 struct stated_point {
   int point;  // 1-based
@@ -27,13 +26,34 @@ struct stated_point {
   double tolerance;
 };
 
+// The plain loops over `s`, on a model of its own of N points.
+template <int N>
+double plain_loops(const surrogate_parameters& data, const std::vector<double>& x) {
+  auto model = std::make_unique<surrogate_model<d, N>>();
+  surrogate_parameters p = data;
+  p.levels = nullptr;
+  double gout = 0.0;
+  evaluate_surrogate(*model, p, x.data(), gout);
+  return gout;
+}
+
 struct group_case {
   const char* name;
   model_routine routine;
   const surrogate_parameters* data;
   double far;  // the stated far value; NaN where the trend is linear and the table's own
   std::vector<stated_point> points;
+  const double* set = sample_set_g10;
+  int n = 544;
+  double (*plain)(const surrogate_parameters&, const std::vector<double>&) = plain_loops<544>;
 };
+
+group_case on_g22_set(group_case c) {
+  c.set = sample_set_g22;
+  c.n = 514;
+  c.plain = plain_loops<514>;
+  return c;
+}
 
 const std::vector<group_case>& cases() {
   const double linear = std::numeric_limits<double>::quiet_NaN();
@@ -43,6 +63,7 @@ const std::vector<group_case>& cases() {
       {"g16", g16, &g16_parameters, linear, {}},
       {"g17", g17, &g17_parameters, linear, {}},
       {"g18", g18, &g18_parameters, linear, {}},
+      on_g22_set({"g31", g31, &g31_parameters, linear, {{313, 493.07184, 4.9e-11}}}),
   };
   return table;
 }
@@ -53,9 +74,9 @@ double at(const group_case& c, const std::vector<double>& x) {
   return gout;
 }
 
-std::vector<double> sample_point(int i) {
+std::vector<double> sample_point(const group_case& c, int i) {
   std::vector<double> x(d);
-  for (int k = 0; k < d; ++k) x[k] = sample_set_g10[(i - 1) + k * n];
+  for (int k = 0; k < d; ++k) x[k] = c.set[(i - 1) + k * c.n];
   return x;
 }
 
@@ -66,29 +87,19 @@ double trend_output(const surrogate_parameters& p, const std::vector<double>& x)
   return p.uselog == 0 ? yj : p.offset + std::exp(yj);
 }
 
-// The plain loops over `s`, on a model of its own.
-double plain_loops(const surrogate_parameters& data, const std::vector<double>& x) {
-  auto model = std::make_unique<surrogate_model<d, n>>();
-  surrogate_parameters p = data;
-  p.levels = nullptr;
-  double gout = 0.0;
-  evaluate_surrogate(*model, p, x.data(), gout);
-  return gout;
-}
-
 // First in the file, so that the first call of each routine is the one that loads it.
 TEST(G10Group, RepeatedCallsAreBitIdentical) {
   for (const group_case& c : cases()) {
-    const double first = at(c, sample_point(7));
+    const double first = at(c, sample_point(c, 7));
     const double far = at(c, std::vector<double>(d, 1e6));
-    EXPECT_EQ(bits(at(c, sample_point(7))), bits(first)) << c.name;
+    EXPECT_EQ(bits(at(c, sample_point(c, 7))), bits(first)) << c.name;
     EXPECT_EQ(bits(at(c, std::vector<double>(d, 1e6))), bits(far)) << c.name;
   }
 }
 
 TEST(G10Group, FarInputsGiveTheTrendExactly) {
   for (const group_case& c : cases()) {
-    std::vector<double> one_far = sample_point(5);
+    std::vector<double> one_far = sample_point(c, 5);
     one_far[111] = 1e300;
     for (const std::vector<double>& x : {std::vector<double>(d, 1e6), std::vector<double>(d, -1e3), one_far}) {
       const double want = std::isnan(c.far) ? trend_output(*c.data, x) : c.far;
@@ -104,7 +115,7 @@ TEST(G10Group, NonFiniteInputsGiveNaNOrTheTrend) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (const group_case& c : cases()) {
     for (const auto& [column, value] : {std::pair{1, inf}, {50, -inf}, {124, inf}, {1, nan}, {100, nan}}) {
-      std::vector<double> x = sample_point(3);
+      std::vector<double> x = sample_point(c, 3);
       x[column - 1] = value;
       const double got = at(c, x);
       if (std::isnan(value) || !std::isnan(c.far)) {
@@ -119,15 +130,16 @@ TEST(G10Group, NonFiniteInputsGiveNaNOrTheTrend) {
 TEST(G10Group, StatedSamplePointsGiveTheirValues) {
   for (const group_case& c : cases())
     for (const stated_point& s : c.points)
-      EXPECT_NEAR(at(c, sample_point(s.point)), s.value, s.tolerance) << c.name << " point " << s.point;
+      EXPECT_NEAR(at(c, sample_point(c, s.point)), s.value, s.tolerance) << c.name << " point " << s.point;
 }
 
 TEST(G10Group, RoutineAgreesWithThePlainLoopsBitForBit) {
-  std::vector<double> middle(d);
-  for (int k = 0; k < d; ++k) middle[k] = 0.5 * (sample_set_g10[k * n] + sample_set_g10[(n - 1) + k * n]);
-  for (const group_case& c : cases())
-    for (const std::vector<double>& x : {sample_point(1), sample_point(316), sample_point(544), middle})
-      EXPECT_TRUE(same_result(at(c, x), plain_loops(*c.data, x))) << c.name;
+  for (const group_case& c : cases()) {
+    std::vector<double> middle(d);
+    for (int k = 0; k < d; ++k) middle[k] = 0.5 * (c.set[k * c.n] + c.set[(c.n - 1) + k * c.n]);
+    for (const std::vector<double>& x : {sample_point(c, 1), sample_point(c, 316), sample_point(c, c.n), middle})
+      EXPECT_TRUE(same_result(at(c, x), c.plain(*c.data, x))) << c.name;
+  }
 }
 
 }  // namespace
