@@ -4,6 +4,7 @@
 #include "datagen/facts/g22_group_facts.h"
 #include "datagen/facts/g48_group_facts.h"
 #include "datagen/facts/xopt_model_facts.h"
+#include "datagen/facts/g31_group_facts.h"
 #include "models/model_data.h"
 
 namespace quivane::datagen {
@@ -37,7 +38,8 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g53_model_facts, scheme_evaluator<124, 514>, &g53_parameters},
         {g54_model_facts, scheme_evaluator<124, 514>, &g54_parameters},
         {g39_model_facts, scheme_evaluator<124, 514>, &g39_parameters},
-        {g40_model_facts, scheme_evaluator<124, 514>, &g40_parameters}}},
+        {g40_model_facts, scheme_evaluator<124, 514>, &g40_parameters},
+        {g31_model_facts, scheme_evaluator<124, 514>, &g31_parameters}}},
       {"g56", 218, 44, g56_sample_set_facts, sample_set_g56},
   };
   return sets;

@@ -43,5 +43,6 @@ extern const surrogate_parameters g53_parameters;
 extern const surrogate_parameters g54_parameters;
 extern const surrogate_parameters g39_parameters;
 extern const surrogate_parameters g40_parameters;
+extern const surrogate_parameters g31_parameters;
 
 }  // namespace quivane

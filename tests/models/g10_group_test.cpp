@@ -75,6 +75,7 @@ const std::vector<group_case>& cases() {
       {"g54", g54, &g54_parameters, linear, {}, sample_set_g22, 514, plain_loops<514>},
       {"g39", g39, &g39_parameters, 18.8911400339644, {}, sample_set_g22, 514, plain_loops<514>},
       {"g40", g40, &g40_parameters, 1096.90743463301, {}, sample_set_g22, 514, plain_loops<514>},
+      {"g31", g31, &g31_parameters, linear, {{313, 493.07184, 4.9e-11}}, sample_set_g22, 514, plain_loops<514>},
   };
   return table;
 }
