@@ -23,12 +23,6 @@ model_facts g10_group_model(const std::string& name, trend_kind trend, int uselo
   return f;
 }
 
-std::vector<double> xopt_at(double x) {
-  std::vector<double> out;
-  for (const design_range& r : design_ranges()) out.push_back((r.upp - r.low) * x + r.low);
-  return out;
-}
-
 std::vector<double> with_input(std::vector<double> xopt, int k, double v) {
   xopt[static_cast<std::size_t>(k - 1)] = v;
   return xopt;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datagen/facts/model_facts.h"
+#include "datagen/facts/reference_inputs.h"
 
 namespace quivane::datagen {
 
@@ -17,9 +18,6 @@ constexpr int group_points = 544;
 // constant trend, to be filled for a linear one.
 model_facts g10_group_model(const std::string& name, trend_kind trend, int uselog, double offset, double sigmasqr);
 
-// xopt for every design value equal to X (0 the lower bound, 1 the upper), as the driver
-// scales it.
-std::vector<double> xopt_at(double x);
 
 // XOPT with input K (1-based) replaced by V.
 std::vector<double> with_input(std::vector<double> xopt, int k, double v);

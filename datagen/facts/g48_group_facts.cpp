@@ -9,12 +9,6 @@
 
 namespace quivane::datagen {
 
-std::vector<double> design_fraction_input(double u) {
-  std::vector<double> x;
-  for (const design_range& r : design_ranges()) x.push_back((r.upp - r.low) * u + r.low);
-  return x;
-}
-
 // The 514-point set begins with the first 12 points of the 544-point table and ends with
 // its last 10, in the same order.
 std::vector<double> full_row_of_g22(int point) {
@@ -41,7 +35,7 @@ std::vector<reference_output> far_and_non_finite_outputs(const std::vector<doubl
 }
 
 std::vector<double> midpoint_with(int k, double v) {
-  std::vector<double> x = design_fraction_input(0.5);
+  std::vector<double> x = xopt_at(0.5);
   x[static_cast<std::size_t>(k - 1)] = v;
   return x;
 }

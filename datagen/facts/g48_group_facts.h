@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datagen/facts/model_facts.h"
+#include "datagen/facts/reference_inputs.h"
 
 namespace quivane::datagen {
 
@@ -19,8 +20,6 @@ const model_facts& g53_model_facts();
 const model_facts& g54_model_facts();
 const model_facts& g55_model_facts();
 
-// The inputs at a fraction U of every design range: (upp - low) * U + low, in that order.
-std::vector<double> design_fraction_input(double u);
 // Row POINT (1, 4 or 514) of the 514-point set, as its facts give it in full.
 std::vector<double> full_row_of_g22(int point);
 

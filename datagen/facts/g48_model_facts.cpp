@@ -88,9 +88,9 @@ theta_properties g48_theta_properties() {
 
 std::vector<reference_output> g48_references() {
   std::vector<reference_output> r = far_and_non_finite_outputs({1000.0, -1000.0});
-  r.push_back({"xlow", design_fraction_input(0.0), output_kind::exact, 846.0545470683262, 0, bind});
-  r.push_back({"xupp", design_fraction_input(1.0), output_kind::exact, 238.42238891930174, 0, bind});
-  r.push_back({"midpoint", design_fraction_input(0.5), output_kind::exact, 266.7253694614319, 0, bind});
+  r.push_back({"xlow", xopt_at(0.0), output_kind::exact, 846.0545470683262, 0, bind});
+  r.push_back({"xupp", xopt_at(1.0), output_kind::exact, 238.42238891930174, 0, bind});
+  r.push_back({"midpoint", xopt_at(0.5), output_kind::exact, 266.7253694614319, 0, bind});
   r.push_back({"sample_point_1", full_row_of_g22(1), output_kind::exact, 822.4646600000058, 0, bind});
   return r;
 }

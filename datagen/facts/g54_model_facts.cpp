@@ -119,7 +119,7 @@ std::vector<reference_output> g54_references() {
   // Every coordinate 100 above its upper bound: every correlation factor is 0.0 and the
   // output is the trend; an infinite input makes its trend term infinite, with the sign of
   // beta(k) xin(k) (+inf at input 6, -inf at input 79).
-  std::vector<double> far = design_fraction_input(1.0);
+  std::vector<double> far = xopt_at(1.0);
   for (double& x : far) x += 100.0;
   return {
       {"xupp_plus_100", far, output_kind::trend_exactly, 0, 0, bind},

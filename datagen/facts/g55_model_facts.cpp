@@ -80,7 +80,7 @@ std::vector<reference_output> g55_references() {
   // "offset(1) + exp(beta(0,1)) = 9.031173056804267" far from every point.
   std::vector<reference_output> r = far_and_non_finite_outputs({1000.0});
   r.push_back({"x61_1e200", midpoint_with(61, 1e200), output_kind::trend_exactly, 0, 0, bind});
-  r.push_back({"xlow", design_fraction_input(0.0), output_kind::exact, 10.806396863102021, 0, bind});
+  r.push_back({"xlow", xopt_at(0.0), output_kind::exact, 10.806396863102021, 0, bind});
   r.push_back({"sample_point_1", full_row_of_g22(1), output_kind::exact, 4.988365699999836, 0, bind});
   return r;
 }

@@ -6,6 +6,12 @@ namespace quivane::datagen {
 
 std::vector<double> every_input_at(double v) { return std::vector<double>(design_ranges().size(), v); }
 
+std::vector<double> xopt_at(double x) {
+  std::vector<double> out;
+  for (const design_range& r : design_ranges()) out.push_back((r.upp - r.low) * x + r.low);
+  return out;
+}
+
 std::vector<double> box_centre() {
   std::vector<double> x;
   for (const design_range& r : design_ranges()) x.push_back((r.low + r.upp) / 2);

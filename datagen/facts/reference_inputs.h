@@ -8,6 +8,9 @@
 namespace quivane::datagen {
 
 std::vector<double> every_input_at(double v);
+// xopt for every design value equal to X (0 the lower bound, 1 the upper), as the driver
+// scales it: (upp - low) * X + low.
+std::vector<double> xopt_at(double x);
 std::vector<double> box_centre();
 // The centre with input K (1-based) at V.
 std::vector<double> box_centre_with(int k, double v);

@@ -84,7 +84,7 @@ TEST(G48GroupFacts, OutputsThatNeedNoInventedDataHoldForAnyWeights) {
 // (binary64, in input order), and g55's stated far value with this libm.
 TEST(G48GroupFacts, FarValuesOfTheGivenDataAreTheStatedOnes) {
   const model_facts& g54 = g54_model_facts();
-  const std::vector<double> far = design_fraction_input(1.0);
+  const std::vector<double> far = xopt_at(1.0);
   double y = g54.beta[0];
   for (int k = 1; k <= 124; ++k) y = y + g54.beta[static_cast<std::size_t>(k)] * (far[static_cast<std::size_t>(k - 1)] + 100.0);
   EXPECT_EQ(y, -79865.42651146732);
