@@ -1,12 +1,14 @@
-// quivane_datagen <out-dir>: makes the built-in data of the models from their facts and
-// writes it as C++ source into <out-dir> (models/data/ in the repository), one file per
-// sample set and one per model. Deterministic: the same facts give the same bytes. It
-// checks everything it makes and writes nothing when a binding property fails.
+// quivane_datagen <out-dir> [model ...]: makes the built-in data of the models from their
+// facts and writes it as C++ source into <out-dir> (models/data/ in the repository), one
+// file per sample set and one per model. Deterministic: the same facts give the same bytes.
+// It checks everything it makes and writes nothing when a binding property fails. Naming
+// models solves only those (every set is still made and written).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,6 +54,9 @@ build_options set_options_for(const sample_set_entry& set) {
   }
   return options;
 }
+
+// The models named on the command line; empty means every model.
+using model_filter = std::set<std::string>;
 
 // What one step of the generator printed, kept apart so that models solved on threads
 // of their own print in catalogue order.
@@ -164,8 +169,12 @@ std::string make_model(const model_entry& model, const std::string& set_text, co
 // The models of one set, each on a thread of its own: a model's result depends on its
 // facts and the set alone, so the bytes are those of a run one after another. Logs are
 // printed in catalogue order; returns whether every model met its binding properties.
-bool make_models(const std::vector<model_entry>& models, const std::string& set_text, const std::vector<double>& s,
-                 const sample_levels& levels, std::vector<std::pair<std::string, std::string>>& files) {
+bool make_models(const std::vector<model_entry>& all_models, const model_filter& wanted, const std::string& set_text,
+                 const std::vector<double>& s, const sample_levels& levels,
+                 std::vector<std::pair<std::string, std::string>>& files) {
+  std::vector<model_entry> models;
+  for (const model_entry& model : all_models)
+    if (wanted.empty() || wanted.contains(model.facts().name)) models.push_back(model);
   std::vector<run_log> logs(models.size());
   std::vector<std::string> sources(models.size());
   std::vector<std::string> failures(models.size());
@@ -197,7 +206,7 @@ bool make_models(const std::vector<model_entry>& models, const std::string& set_
 
 // The sets made from the pool, each checked against its facts with the sets made before
 // it; returns whether every binding property holds.
-bool make_pool_files(const point_table& g1, std::vector<std::pair<std::string, std::string>>& files) {
+bool make_pool_files(const point_table& g1, const model_filter& wanted, std::vector<std::pair<std::string, std::string>>& files) {
   const pool_sets made = make_pool_sets(g1);
   set_tables tables;
   tables.known["g1"] = g1;
@@ -217,13 +226,20 @@ bool make_pool_files(const point_table& g1, std::vector<std::pair<std::string, s
                        sample_set_source(set.name, set.points, set.inputs, set.facts_text, set.s));
     if (entry->models.empty()) continue;
     const sample_level_table levels = build_sample_levels(set.s.data(), set.points, set.inputs);
-    ok = make_models(entry->models, set.facts_text, set.s, levels.view(), files) && ok;
+    ok = make_models(entry->models, wanted, set.facts_text, set.s, levels.view(), files) && ok;
   }
   return ok;
 }
 
 // Builds every set and solves its models; writes only when everything binding holds.
-int run(const std::string& out_dir) {
+int run(const std::string& out_dir, const model_filter& wanted) {
+  model_filter known;
+  for (const sample_set_entry& set : catalogue())
+    for (const model_entry& model : set.models) known.insert(model.facts().name);
+  for (const pool_set_entry& set : pool_catalogue())
+    for (const model_entry& model : set.models) known.insert(model.facts().name);
+  for (const std::string& name : wanted)
+    if (!known.contains(name)) throw std::invalid_argument("no model named " + name + " is catalogued");
   std::vector<std::pair<std::string, std::string>> files;
   std::vector<double> g1_table;
   for (const sample_set_entry& set : catalogue()) {
@@ -239,9 +255,9 @@ int run(const std::string& out_dir) {
                        sample_set_source(set.name, set_facts.points, set_facts.inputs, set_text, s));
     if (set.name == "g1") g1_table = s;
 
-    if (!make_models(set.models, set_text, s, level_table.view(), files)) return 1;
+    if (!make_models(set.models, wanted, set_text, s, level_table.view(), files)) return 1;
   }
-  if (!make_pool_files({253, 91, g1_table.data()}, files)) return 1;
+  if (!make_pool_files({253, 91, g1_table.data()}, wanted, files)) return 1;
   for (const auto& [name, text] : files) write_file(out_dir + "/" + name, text);
   return 0;
 }
@@ -250,12 +266,12 @@ int run(const std::string& out_dir) {
 }  // namespace quivane::datagen
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: quivane_datagen <out-dir>\n");
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: quivane_datagen <out-dir> [model ...]\n");
     return 2;
   }
   try {
-    return quivane::datagen::run(argv[1]);
+    return quivane::datagen::run(argv[1], {argv + 2, argv + argc});
   } catch (const std::exception& e) {
     std::fprintf(stderr, "quivane_datagen: %s\n", e.what());
     return 1;
