@@ -59,7 +59,16 @@ void add_structure(set_fact_list& f, const g56_structure& x) {
                            range(first, std::min(first + 19, x.points)), low, {5, 20}, x.block_low[b]));
   }
   f.push_back(low_counts(head("late_low", bind, "g58 sample points"), range(192, x.points), low, {15, 20}, -1));
+  std::vector<level_count> late_levels;
+  for (int k = 1; k <= x.inputs; ++k)
+    for (const auto& [m, n] : x.columns[k - 1].late) late_levels.push_back({k, m, n});
+  f.push_back(levels_among(head("second_run_levels", bind, "g59, g60, g67 sample points"), late, late_levels));
   f.push_back(coordinate_floor(head("gathered_to_spread", bind, "g60 sample points"), x.gathered, x.spread, 3.4));
+  const separation& apart = x.spread_apart;
+  f.push_back(group_separation(head("spread_apart", bind, "g67, g68 sample points"),
+                               {x.spread, false, apart.differ, milli_value(apart.sum), milli_value(apart.largest)}));
+  f.push_back(group_separation(head("first_run_neighbours", bind, "g67 sample points"),
+                               {range(1, 80), true, x.first_run_next, 0.0, 0.0}));
   f.push_back(closest_pair(head("closest_every_coordinate", bind, "g58, g59, g62, g67 sample points"),
                            {99, 135, false, {0.0, 0.1}, 22}));
   f.push_back(closest_pair(head("closest_in_sum", bind, "g58, g65, g67, g68 sample points"),

@@ -14,10 +14,17 @@ struct g56_column {
   std::vector<int> most;          // the most frequent level(s)
   int most_count = 0;
   int gathered_low = 0, gathered_high = 0;  // range over points 81 to 218
+  std::vector<std::pair<int, int>> late;     // (level, points) stated among points 81 to 218
 };
 
 struct g56_cell {
   int point = 0, input = 0, milli = 0;
+};
+
+// Any two points of a group differ in DIFFER coordinates or more, by SUM or more in
+// summed difference and by LARGEST or more in one coordinate (thousandths).
+struct separation {
+  int differ = 0, sum = 0, largest = 0;
 };
 
 struct g56_structure {
@@ -30,6 +37,8 @@ struct g56_structure {
   std::vector<int> block_low;                          // points at 0.7 in blocks of 20 from 81
   int first_late = 81;                                 // the second run by index
   int pair_a = 174, pair_b = 178, pair_differ = 14;    // the fewest differing coordinates
+  separation spread_apart{39, 15500, 950};             // among the 77 spread points
+  int first_run_next = 41;                             // consecutive points of 1 to 80 differ in
   int upper_of(int k) const { return k == inputs ? upper_last : upper; }
 };
 

@@ -165,6 +165,31 @@ property_ptr closest_pair(property_head h, closest_pair_shape p) {
   });
 }
 
+property_ptr group_separation(property_head h, separation_shape g) {
+  const std::string text = std::string(g.next ? "neighbours " : "pairs ") + "of " + ints(g.points) + " differ in " +
+                           std::to_string(g.differ) + " by " + num(g.sum) + " sum " + num(g.largest) + " largest";
+  constexpr double slack = 5e-4;
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    double miss = 0.0, least_sum = 1e300, least_largest = 1e300;
+    int fewest = t.self.inputs;
+    const std::size_t n = g.points.size();
+    for (std::size_t a = 0; a < n; ++a)
+      for (std::size_t b = a + 1; b < (g.next ? std::min(a + 2, n) : n); ++b) {
+        int differ = 0;
+        const double sum = pair_distance(t.self, g.points[a], g.points[b], true, differ);
+        const double largest = pair_distance(t.self, g.points[a], g.points[b], false, differ);
+        fewest = std::min(fewest, differ);
+        least_sum = std::min(least_sum, sum);
+        least_largest = std::min(least_largest, largest);
+        miss += differ < g.differ ? g.differ - differ : 0;
+        miss += sum < g.sum - slack ? g.sum - sum : 0.0;
+        miss += largest < g.largest - slack ? g.largest - largest : 0.0;
+      }
+    return measured{miss, "fewest differing " + std::to_string(fewest) + ", least sum " + num(least_sum) +
+                              ", least largest " + num(least_largest)};
+  });
+}
+
 property_ptr restricted_matches(property_head h, std::string other, std::vector<int> inputs, std::vector<int> points,
                                 int want) {
   const std::string text = "recur in " + other + " on " + ints(inputs) + " of " + ints(points) + ": " +

@@ -89,6 +89,24 @@ property_ptr levels_held(property_head h, int min, std::vector<level_count> exce
   });
 }
 
+property_ptr levels_among(property_head h, std::vector<int> points, std::vector<level_count> levels) {
+  std::string text = "levels among " + ints(points);
+  for (const auto& l : levels) text += ' ' + ints({l.input, l.milli, l.count});
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    long miss = 0;
+    std::string first;
+    for (const auto& l : levels) {
+      const double v = milli_value(l.milli);
+      long n = 0;
+      for (int i : points) n += t.self.at(i, l.input) == v;
+      if (n == l.count) continue;
+      if (miss == 0) first = " first input " + std::to_string(l.input) + " level " + num(v) + ": " + ratio(n, l.count);
+      miss += static_cast<long>(gap(n, l.count));
+    }
+    return measured{static_cast<double>(miss), "level counts" + (first.empty() ? std::string(" as stated") : first)};
+  });
+}
+
 property_ptr stated_cells(property_head h, std::vector<cell_value> cells) {
   std::string text = "cells";
   for (const auto& c : cells) text += ' ' + ints({c.point, c.input}) + ':' + num(c.value);

@@ -36,6 +36,8 @@ struct level_count {
   int input = 0, milli = 0, count = 0;
 };
 property_ptr levels_held(property_head h, int min, std::vector<level_count> exceptions);
+// Among POINTS, input k holds level milli exactly count times, for each entry.
+property_ptr levels_among(property_head h, std::vector<int> points, std::vector<level_count> levels);
 // Each (point, input) holds its value bit for bit.
 struct cell_value {
   int point = 0, input = 0;
@@ -162,6 +164,16 @@ struct closest_pair_shape {
   int differ = 0;
 };
 property_ptr closest_pair(property_head h, closest_pair_shape shape);
+// Any two of POINTS (with NEXT, only neighbours in the list) differ in at least DIFFER
+// coordinates, by at least SUM in summed difference and at least LARGEST in one coordinate
+// (0: not stated).
+struct separation_shape {
+  std::vector<int> points;
+  bool next = false;
+  int differ = 0;
+  double sum = 0.0, largest = 0.0;
+};
+property_ptr group_separation(property_head h, separation_shape shape);
 // WANT of POINTS equal, coordinate for coordinate, exactly one point of set OTHER read on
 // INPUTS (entry k: the column of OTHER that feeds column k of this table).
 property_ptr restricted_matches(property_head h, std::string other, std::vector<int> inputs, std::vector<int> points,

@@ -69,12 +69,14 @@ std::vector<int> zero_targets(const g56_structure& x, const pool_cells& c, prng&
 }
 
 // Puts COUNT copies of M into the column at the eligible free points, the points that
-// RANK ranks highest first (ties broken at random).
+// RANK ranks highest first (ties broken at random), none that it ranks EXCLUDED.
+constexpr long excluded = -1'000'000;
+
 template <class Rank>
 int place(column_plan& plan, int k, int m, int count, Rank rank, prng& random) {
   std::vector<std::pair<std::pair<long, int>, int>> order;
   for (int i = 1; i <= plan.x.points; ++i)
-    if (plan.fits(i, k, m)) order.push_back({{-rank(i), random.below(1 << 30)}, i});
+    if (plan.fits(i, k, m) && rank(i) > excluded) order.push_back({{-rank(i), random.below(1 << 30)}, i});
   std::sort(order.begin(), order.end());
   int placed = 0;
   for (const auto& o : order) {
@@ -83,6 +85,18 @@ int place(column_plan& plan, int k, int m, int count, Rank rank, prng& random) {
     ++placed;
   }
   return placed;
+}
+
+// How many more copies of level M the points 81 to 218 must take in column K (-1: no
+// count stated).
+int late_quota(const g56_structure& x, int k, int m, const pool_cells& c) {
+  for (const auto& [level, n] : x.columns[k - 1].late) {
+    if (level != m) continue;
+    int held = 0;
+    for (int i = x.first_late; i <= x.points; ++i) held += c.at(i, k) == m;
+    return n - held;
+  }
+  return -1;
 }
 
 void place_zeros(column_plan& plan, prng& random) {
@@ -122,6 +136,17 @@ void place_zeros(column_plan& plan, prng& random) {
     return budget[a] > budget[b];
   });
   for (int k : order) {
+    const int quota = late_quota(x, k, x.low, plan.c);
+    if (quota >= 0) {
+      budget[k] -= place(plan, k, x.low, quota, [&](int i) {
+        return i >= x.first_late ? static_cast<long>(plan.zeros_left[i - 1]) : excluded;
+      }, random);
+      refresh();
+      budget[k] -= place(plan, k, x.low, budget[k], [&](int i) {
+        return i >= x.first_late ? excluded : static_cast<long>(plan.zeros_left[i - 1]);
+      }, random);
+      refresh();
+    }
     take(k, budget[k], false);
     if (budget[k] != 0) throw std::runtime_error("g56 set: no room for the points at 0.7 of input " + std::to_string(k));
   }
@@ -151,10 +176,20 @@ void place_levels(column_plan& plan, int k, prng& random) {
     for (int i = x.first_late; i <= x.points; ++i) held = held || plan.c.at(i, k) == end;
     if (!held) place(plan, k, end, 1, [&](int i) { return static_cast<long>(i >= x.first_late); }, random);
   }
-  if (is_most(up)) place(plan, k, up, col.at_upper - count(up), gathered_first, random);
-  else place(plan, k, up, col.at_upper - count(up), spread_first, random);
+  // A count stated among points 81 to 218 first, then the rest elsewhere.
+  auto place_quota = [&](int m, int total, auto rank) {
+    const int quota = late_quota(x, k, m, plan.c);
+    if (quota < 0) {
+      place(plan, k, m, total - count(m), rank, random);
+      return;
+    }
+    place(plan, k, m, quota, [&](int i) { return i >= x.first_late ? 0L : excluded; }, random);
+    place(plan, k, m, total - count(m), [&](int i) { return i >= x.first_late ? excluded : 0L; }, random);
+  };
+  if (is_most(up)) place_quota(up, col.at_upper, gathered_first);
+  else place_quota(up, col.at_upper, spread_first);
   for (int m : col.most)
-    if (m != x.low && m != up) place(plan, k, m, col.most_count - count(m), gathered_first, random);
+    if (m != x.low && m != up) place_quota(m, col.most_count, gathered_first);
   for (int m = x.low + 50; m < up; m += 50)
     if (!is_missing(m) && count(m) == 0) place(plan, k, m, 1, anywhere, random);
   // The rest: levels below the most frequent count, low-lying for the gathered points.

@@ -3,7 +3,8 @@
 // that every column's census, every window and the blocks' counts at 0.7 stay as built.
 // The score sums, over pairs, the shortfall from 14 differing coordinates, pairs within
 // 0.1 in every coordinate, sums of differences below 1.25, the Euclidean floor of 3.4
-// between the gathered and the spread points, and the stated closest pairs.
+// between the gathered and the spread points, the separation of the spread points and of
+// consecutive points of the first run, and the stated closest pairs.
 #include <algorithm>
 #include <cstdlib>
 #include <tuple>
@@ -17,6 +18,7 @@ constexpr long floor_sq = 3400L * 3400L;
 
 struct pair_state {
   int diff = 0, far = 0;  // coordinates that differ; that differ by more than 0.1
+  int wide = 0;           // coordinates that differ by 0.95 or more
   long l1 = 0, d2 = 0;    // thousandths; squared thousandths
 };
 
@@ -24,6 +26,7 @@ class repair {
  public:
   repair(pool_cells& c, const g56_structure& x) : c_(c), x_(x), n_(x.points), state_(n_ * n_), gathered_(n_ + 1, 0) {
     for (int i : x.gathered) gathered_[i] = 1;
+    for (int i : x.spread) gathered_[i] = 2;
     for (int i = 1; i <= n_; ++i)
       for (int j = i + 1; j <= n_; ++j) {
         pair_state s;
@@ -79,6 +82,7 @@ class repair {
     const int a = std::abs(d);
     s.diff += sign;
     s.far += sign * (a > 100);
+    s.wide += sign * (a >= 950);
     s.l1 += sign * a;
     s.d2 += sign * static_cast<long>(a) * a;
   }
@@ -94,6 +98,13 @@ class repair {
     if (s.far == 0) p += 1.0;
     if (s.l1 < 1250) p += static_cast<double>(1250 - s.l1) / 50.0;
     if (gathered_[i] != gathered_[j] && s.d2 < floor_sq) p += static_cast<double>(floor_sq - s.d2) / 2.5e5;
+    if (i <= 80 && j <= 80 && std::abs(i - j) == 1 && s.diff < x_.first_run_next) p += x_.first_run_next - s.diff;
+    if (gathered_[i] == 2 && gathered_[j] == 2) {
+      const separation& f = x_.spread_apart;
+      if (s.diff < f.differ) p += f.differ - s.diff;
+      if (s.l1 < f.sum) p += static_cast<double>(f.sum - s.l1) / 50.0;
+      if (s.wide == 0) p += 1.0;
+    }
     return p;
   }
 

@@ -195,6 +195,18 @@ TEST(SetPropertyKinds, MapSetKindsCatchTheirCorruption) {
            }
        },
        "g56.s.block_low(81)"},
+      {"a late level count one off", [](map_set_copy& c) { c.at(100, 22) = c.at(100, 22) == 1.85 ? 1.9 : 1.85; },
+       "g56.s.second_run_levels"},
+      {"two spread points in 30 common coordinates",
+       [](map_set_copy& c) {
+         for (int k = 1; k <= 30; ++k) c.at(20, k) = c.at(10, k);
+       },
+       "g56.s.spread_apart"},
+      {"two consecutive points of the first run in 10 common coordinates",
+       [](map_set_copy& c) {
+         for (int k = 1; k <= 10; ++k) c.at(31, k) = c.at(30, k);
+       },
+       "g56.s.first_run_neighbours"},
       {"a spread point moved onto a gathered one", [](map_set_copy& c) { c.copy_row(100, 5); },
        "g56.s.gathered_to_spread"},
       {"another pair within 0.1 everywhere",
