@@ -59,6 +59,14 @@ void add_structure(set_fact_list& f, const g56_structure& x) {
                            range(first, std::min(first + 19, x.points)), low, {5, 20}, x.block_low[b]));
   }
   f.push_back(low_counts(head("late_low", bind, "g58 sample points"), range(192, x.points), low, {15, 20}, -1));
+  auto mean_window = [](window_milli m) { return window{milli_value(m.low), milli_value(m.high)}; };
+  f.push_back(point_means(head("second_run_means", bind, "g58 sample points"), late, mean_window(x.gathered_mean)));
+  f.push_back(point_means(head("spread_means", bind, "g58 sample points"), x.spread, mean_window(x.spread_mean)));
+  for (const auto& [p, mean] : x.means)
+    f.push_back(point_means(head("mean(" + std::to_string(p) + ")", bind, "g58 sample points"), {p},
+                            mean_window({mean, mean})));
+  f.push_back(column_medians(head("gathered_medians", bind, "g61 sample points"), x.gathered, x.high_lying,
+                             {1.75, 2.4}));
   std::vector<level_count> late_levels;
   for (int k = 1; k <= x.inputs; ++k)
     for (const auto& [m, n] : x.columns[k - 1].late) late_levels.push_back({k, m, n});

@@ -27,6 +27,10 @@ struct separation {
   int differ = 0, sum = 0, largest = 0;
 };
 
+struct window_milli {
+  int low = 0, high = 0;
+};
+
 struct g56_structure {
   int points = 218, inputs = 44;
   int low = 700, upper = 2200, upper_last = 2500;  // input 44 runs to 2.5
@@ -39,6 +43,9 @@ struct g56_structure {
   int pair_a = 174, pair_b = 178, pair_differ = 14;    // the fewest differing coordinates
   separation spread_apart{39, 15500, 950};             // among the 77 spread points
   int first_run_next = 41;                             // consecutive points of 1 to 80 differ in
+  std::vector<int> high_lying = {22, 24, 30, 31, 34, 43, 44};  // the gathered median 1.75 to 2.4
+  window_milli gathered_mean{1060, 1250}, spread_mean{1310, 1610};  // each point's mean coordinate
+  std::vector<std::pair<int, int>> means = {{2, 1130}, {64, 1150}, {78, 1160}};
   int upper_of(int k) const { return k == inputs ? upper_last : upper; }
 };
 

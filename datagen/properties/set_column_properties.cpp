@@ -190,6 +190,40 @@ property_ptr group_separation(property_head h, separation_shape g) {
   });
 }
 
+property_ptr point_means(property_head h, std::vector<int> points, window w) {
+  const std::string text = "means " + num(w.low) + " " + num(w.high) + " of " + ints(points);
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    double miss = 0.0, lo = 1e300, hi = -1e300;
+    for (int i : points) {
+      double sum = 0.0;
+      for (int k = 1; k <= t.self.inputs; ++k) sum += t.self.at(i, k);
+      const double mean = sum / t.self.inputs;
+      lo = std::min(lo, mean);
+      hi = std::max(hi, mean);
+      miss += mean < w.low - 0.005 ? w.low - 0.005 - mean : (mean >= w.high + 0.005 ? mean - w.high - 0.005 : 0.0);
+    }
+    return measured{miss, "means " + num(lo) + " to " + num(hi)};
+  });
+}
+
+property_ptr column_medians(property_head h, std::vector<int> points, std::vector<int> inputs, window w) {
+  const std::string text = "medians " + num(w.low) + " " + num(w.high) + " in " + ints(inputs) + " of " + ints(points);
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    double miss = 0.0;
+    std::string seen;
+    for (int k : inputs) {
+      std::vector<double> v;
+      for (int i : points) v.push_back(t.self.at(i, k));
+      std::sort(v.begin(), v.end());
+      const std::size_t n = v.size();
+      const double median = n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+      miss += outside(median, w);
+      seen += ' ' + num(median);
+    }
+    return measured{miss, "medians" + seen};
+  });
+}
+
 property_ptr restricted_matches(property_head h, std::string other, std::vector<int> inputs, std::vector<int> points,
                                 int want) {
   const std::string text = "recur in " + other + " on " + ints(inputs) + " of " + ints(points) + ": " +

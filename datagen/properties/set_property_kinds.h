@@ -174,6 +174,11 @@ struct separation_shape {
   double sum = 0.0, largest = 0.0;
 };
 property_ptr group_separation(property_head h, separation_shape shape);
+// Each of POINTS has the mean of its coordinates within W, as stated to two decimals
+// (within half a hundredth).
+property_ptr point_means(property_head h, std::vector<int> points, window w);
+// Over POINTS, the median of each of INPUTS lies within W.
+property_ptr column_medians(property_head h, std::vector<int> points, std::vector<int> inputs, window w);
 // WANT of POINTS equal, coordinate for coordinate, exactly one point of set OTHER read on
 // INPUTS (entry k: the column of OTHER that feeds column k of this table).
 property_ptr restricted_matches(property_head h, std::string other, std::vector<int> inputs, std::vector<int> points,

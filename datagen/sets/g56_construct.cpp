@@ -1,7 +1,8 @@
 // The xrrrr set built column by column: the given rows locked, the points at 0.7 placed
 // to each point's count (the blocks of the second run, the few of the first), then every
 // column's upper end, most frequent levels and one of every level it holds, and the rest
-// drawn within the point's window (low-lying for the gathered points, even for the spread).
+// drawn within the point's window (low-lying for the gathered points but in the columns
+// where they keep to the upper part, even for the spread).
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
@@ -201,7 +202,9 @@ void place_levels(column_plan& plan, int k, prng& random) {
     if (levels.empty()) throw std::runtime_error("g56 set: no level left for point " + std::to_string(i) + " input " + std::to_string(k));
     const int n = static_cast<int>(levels.size());
     int j = random.below(n);
-    if (plan.windowed(i)) j = std::min(j, random.below(n));
+    const bool high = std::find(x.high_lying.begin(), x.high_lying.end(), k) != x.high_lying.end();
+    for (int draw = 0; draw < 2 && plan.windowed(i); ++draw)
+      j = high ? std::max(j, random.below(n)) : std::min(j, random.below(n));
     plan.c.at(i, k) = levels[j];
   }
 }

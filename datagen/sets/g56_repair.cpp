@@ -1,10 +1,11 @@
-// The local search of the xrrrr set: swaps of two cells of one column between points of
-// one class (a block of 20 of the second run, the first run, or points 2, 64 and 78), so
-// that every column's census, every window and the blocks' counts at 0.7 stay as built.
-// The score sums, over pairs, the shortfall from 14 differing coordinates, pairs within
-// 0.1 in every coordinate, sums of differences below 1.25, the Euclidean floor of 3.4
-// between the gathered and the spread points, the separation of the spread points and of
-// consecutive points of the first run, and the stated closest pairs.
+// The local search of the g56 set: swaps of two cells of one column between points of
+// one class (a block of 20 of the second run, the first run, or points 2, 64 and 78), or
+// of uncounted levels between points 64 or 78 and the second run, so that every column's
+// census, every window and the counts of the second run stay as built. The score sums,
+// over pairs, the shortfall from 14 differing coordinates, pairs within 0.1 in every
+// coordinate, sums of differences below 1.25, the Euclidean floor of 3.4 between the
+// gathered and the spread points, the separation of the spread points and of consecutive
+// points of the first run, and the stated closest pairs; and, per point, its mean.
 #include <algorithm>
 #include <cstdlib>
 #include <tuple>
@@ -24,9 +25,17 @@ struct pair_state {
 
 class repair {
  public:
-  repair(pool_cells& c, const g56_structure& x) : c_(c), x_(x), n_(x.points), state_(n_ * n_), gathered_(n_ + 1, 0) {
+  repair(pool_cells& c, const g56_structure& x) : c_(c), x_(x), n_(x.points), state_(n_ * n_), gathered_(n_ + 1, 0), sum_(n_ + 1, 0), sum_window_(n_ + 1) {
     for (int i : x.gathered) gathered_[i] = 1;
     for (int i : x.spread) gathered_[i] = 2;
+    for (int i = 1; i <= n_; ++i) {
+      for (int k = 1; k <= x.inputs; ++k) sum_[i] += c.at(i, k);
+      window_milli w = i >= x.first_late ? x.gathered_mean : x.spread_mean;
+      for (const auto& [p, mean] : x.means)
+        if (p == i) w = {mean, mean};
+      // Means stated to two decimals: the sum of 44 within half a hundredth.
+      sum_window_[i] = {x.inputs * w.low - x.inputs * 5, x.inputs * w.high + x.inputs * 5 - 1};
+    }
     for (int i = 1; i <= n_; ++i)
       for (int j = i + 1; j <= n_; ++j) {
         pair_state s;
@@ -37,6 +46,7 @@ class repair {
 
   double total() const {
     double sum = 0.0;
+    for (int i = 1; i <= n_; ++i) sum += mean_penalty(i, sum_[i]);
     for (int i = 1; i <= n_; ++i)
       for (int j = i + 1; j <= n_; ++j) sum += penalty(i, j, state_[(i - 1) * n_ + (j - 1)]);
     return sum;
@@ -46,7 +56,9 @@ class repair {
   bool try_swap(int a, int b, int k) {
     const int va = c_.at(a, k), vb = c_.at(b, k);
     if (va == vb || c_.is_locked(a, k) || c_.is_locked(b, k) || !zeros_allow(a, b, va, vb)) return false;
-    double delta = 0.0;
+    if (g56_swap_class(x_, a) != g56_swap_class(x_, b) && (counted(k, va) || counted(k, vb))) return false;
+    double delta = mean_penalty(a, sum_[a] - va + vb) + mean_penalty(b, sum_[b] - vb + va) - mean_penalty(a, sum_[a]) -
+                   mean_penalty(b, sum_[b]);
     for (int j = 1; j <= n_; ++j) {
       if (j == a || j == b) continue;
       const int vj = c_.at(j, k);
@@ -71,6 +83,8 @@ class repair {
     }
     c_.at(a, k) = vb;
     c_.at(b, k) = va;
+    sum_[a] += vb - va;
+    sum_[b] += va - vb;
     return true;
   }
 
@@ -108,6 +122,21 @@ class repair {
     return p;
   }
 
+  double mean_penalty(int i, long sum) const {
+    const auto [lo, hi] = sum_window_[i];
+    return sum < lo ? static_cast<double>(lo - sum) / 50.0 : (sum > hi ? static_cast<double>(sum - hi) / 50.0 : 0.0);
+  }
+
+  // Whether a swap between the second run and another class would change a count or a
+  // window: 0.7, an end of the window, or a level counted among points 81 to 218.
+  bool counted(int k, int v) const {
+    const g56_column& col = x_.columns[k - 1];
+    if (v == x_.low || v == col.gathered_low || v == col.gathered_high) return true;
+    for (const auto& [m, n] : x_.columns[k - 1].late)
+      if (m == v) return true;
+    return false;
+  }
+
   // A swap that moves a 0.7 keeps each point's count within its window: none in the first
   // run, 5 to 20 in the second, at least 15 from point 192 on.
   bool zeros_allow(int a, int b, int va, int vb) const {
@@ -127,6 +156,8 @@ class repair {
   int n_;
   std::vector<pair_state> state_;
   std::vector<char> gathered_;
+  std::vector<long> sum_;                             // [i]: thousandths over the point's coordinates
+  std::vector<std::pair<long, long>> sum_window_;     // [i]: the sums its stated mean allows
 };
 
 }  // namespace
@@ -148,6 +179,10 @@ std::pair<double, double> repair_g56(pool_cells& c, const g56_structure& x, long
       a = q;
       b = cls[random.below(static_cast<int>(cls.size()))];
       if (std::abs(c.at(b, k) - c.at(p, k)) > std::abs(c.at(q, k) - c.at(p, k))) continue;
+    } else if (random.below(16) == 0) {
+      // Points 64 and 78 trade with the second run, whose windows they share.
+      a = random.below(2) == 0 ? 64 : 78;
+      b = x.first_late + random.below(x.points - x.first_late + 1);
     } else {
       const auto& cls = classes[random.below(8) == 0 ? 0 : 1 + random.below(7)];
       a = cls[random.below(static_cast<int>(cls.size()))];

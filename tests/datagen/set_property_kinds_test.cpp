@@ -207,6 +207,21 @@ TEST(SetPropertyKinds, MapSetKindsCatchTheirCorruption) {
          for (int k = 1; k <= 10; ++k) c.at(31, k) = c.at(30, k);
        },
        "g56.s.first_run_neighbours"},
+      {"a late point raised to a mean of 1.3",
+       [](map_set_copy& c) {
+         for (int k = 1; k <= 43; ++k) c.at(150, k) = 1.3;
+       },
+       "g56.s.second_run_means"},
+      {"point 64 one step higher in four coordinates",
+       [](map_set_copy& c) {
+         for (int k = 20; k <= 23; ++k) c.at(64, k) += 0.05;
+       },
+       "g56.s.mean(64)"},
+      {"a high-lying column of the gathered points at 0.7",
+       [](map_set_copy& c) {
+         for (int i = 81; i <= 218; ++i) c.at(i, 30) = 0.7;
+       },
+       "g56.s.gathered_medians"},
       {"a spread point moved onto a gathered one", [](map_set_copy& c) { c.copy_row(100, 5); },
        "g56.s.gathered_to_spread"},
       {"another pair within 0.1 everywhere",
