@@ -49,7 +49,7 @@ void add_structure(set_fact_list& f, const g56_structure& x) {
   std::vector<std::pair<int, int>> windows;
   for (const g56_column& c : x.columns) windows.emplace_back(c.gathered_low, c.gathered_high);
   f.push_back(column_windows(head("second_run_windows", bind, "g56, g58, g61 sample points"), late, windows));
-  const double low = milli_value(x.low);
+  const std::vector<double> low = {milli_value(x.low)};
   f.push_back(low_counts(head("first_run_low", bind, "g58, g59, g61, g65 sample points"), without(range(1, 80), {2}),
                          low, {0, 4}, 101));
   f.push_back(low_counts(head("second_run_low", bind, "g58, g59, g61, g68 sample points"), late, low, {5, 20}, 1881));
@@ -59,6 +59,22 @@ void add_structure(set_fact_list& f, const g56_structure& x) {
                            range(first, std::min(first + 19, x.points)), low, {5, 20}, x.block_low[b]));
   }
   f.push_back(low_counts(head("late_low", bind, "g58 sample points"), range(192, x.points), low, {15, 20}, -1));
+  const std::vector<int> twenty = x.twenty_low;
+  f.push_back(low_counts(head("twenty_low", bind, "g62, g67 sample points"), twenty, low, {20, 20}, -1));
+  f.push_back(low_counts(head("under_twenty_low", bind, "g62, g67 sample points"), without(range(1, x.points), twenty),
+                         low, {0, 19}, -1));
+  const std::vector<double> lowest_two = {milli_value(x.low), milli_value(x.low + 50)};
+  f.push_back(low_counts(head("gathered_lowest_two", bind, "g64 sample points"), x.gathered, lowest_two,
+                         {static_cast<double>(x.gathered_lowest_two.low), static_cast<double>(x.gathered_lowest_two.high)}, -1));
+  f.push_back(low_counts(head("spread_lowest_two", bind, "g64 sample points"), x.spread, lowest_two,
+                         {0, static_cast<double>(x.spread_lowest_two)}, -1));
+  std::vector<double> profile;
+  for (const g56_column& c : x.columns) profile.push_back(milli_value(c.most.front()));
+  f.push_back(profile_differences(head("first_group_profile", bind, "g66 sample points"), without(range(1, 80), {2}),
+                                  profile, {static_cast<double>(x.first_profile), 44}, 0));
+  f.push_back(profile_differences(head("second_group_profile", bind, "g66 sample points"), joined({2}, late), profile,
+                                  {static_cast<double>(x.second_profile.low), static_cast<double>(x.second_profile.high)},
+                                  x.points));
   auto mean_window = [](window_milli m) { return window{milli_value(m.low), milli_value(m.high)}; };
   f.push_back(point_means(head("second_run_means", bind, "g58 sample points"), late, mean_window(x.gathered_mean)));
   f.push_back(point_means(head("spread_means", bind, "g58 sample points"), x.spread, mean_window(x.spread_mean)));

@@ -46,6 +46,11 @@ struct g56_structure {
   std::vector<int> high_lying = {22, 24, 30, 31, 34, 43, 44};  // the gathered median 1.75 to 2.4
   window_milli gathered_mean{1060, 1250}, spread_mean{1310, 1610};  // each point's mean coordinate
   std::vector<std::pair<int, int>> means = {{2, 1130}, {64, 1150}, {78, 1160}};
+  std::vector<int> twenty_low = {138, 185, 192, 194, 212, 217};  // the only points with 20 at 0.7
+  window_milli gathered_lowest_two{9, 24};  // coordinates at 0.7 or 0.75 (counts, not thousandths)
+  int spread_lowest_two = 8;
+  int first_profile = 40;                   // differing from the most frequent values, at least
+  window_milli second_profile{16, 36};      // point 218 the fewest
   int upper_of(int k) const { return k == inputs ? upper_last : upper; }
 };
 

@@ -86,16 +86,20 @@ property_ptr column_windows(property_head h, std::vector<int> points, std::vecto
   });
 }
 
-property_ptr low_counts(property_head h, std::vector<int> points, double low, window per_point, int total) {
-  const std::string text = "low " + num(low) + " per point " + num(per_point.low) + " " + num(per_point.high) +
-                           " total " + std::to_string(total) + " over " + ints(points);
+property_ptr low_counts(property_head h, std::vector<int> points, std::vector<double> values, window per_point,
+                        int total) {
+  std::string text = "values";
+  for (double v : values) text += ' ' + num(v);
+  text += " per point " + num(per_point.low) + " " + num(per_point.high) + " total " + std::to_string(total) +
+          " over " + ints(points);
   return make_property(std::move(h), text, [=](const set_tables& t) {
     double miss = 0.0;
     long sum = 0;
     int fewest = t.self.inputs, most = 0;
     for (int i : points) {
       int n = 0;
-      for (int k = 1; k <= t.self.inputs; ++k) n += t.self.at(i, k) == low;
+      for (int k = 1; k <= t.self.inputs; ++k)
+        n += std::find(values.begin(), values.end(), t.self.at(i, k)) != values.end();
       miss += outside(n, per_point);
       sum += n;
       fewest = std::min(fewest, n);
@@ -104,6 +108,30 @@ property_ptr low_counts(property_head h, std::vector<int> points, double low, wi
     if (total >= 0) miss += gap(sum, total);
     return measured{miss, "per point " + std::to_string(fewest) + " to " + std::to_string(most) + ", in all " +
                               std::to_string(sum)};
+  });
+}
+
+property_ptr profile_differences(property_head h, std::vector<int> points, std::vector<double> profile, window w,
+                                 int fewest) {
+  std::string text = "profile";
+  for (double v : profile) text += ' ' + num(v);
+  text += " differs " + num(w.low) + " " + num(w.high) + " fewest " + std::to_string(fewest) + " over " + ints(points);
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    if (static_cast<int>(profile.size()) != t.self.inputs)
+      return measured{static_cast<double>(t.self.inputs), "the profile does not fit the table"};
+    double miss = 0.0;
+    int lo = t.self.inputs, hi = 0, at_fewest = t.self.inputs, others = t.self.inputs;
+    for (int i : points) {
+      int n = 0;
+      for (int k = 1; k <= t.self.inputs; ++k) n += t.self.at(i, k) != profile[k - 1];
+      miss += outside(n, w);
+      lo = std::min(lo, n);
+      hi = std::max(hi, n);
+      if (i == fewest) at_fewest = n;
+      else others = std::min(others, n);
+    }
+    if (fewest != 0 && at_fewest >= others) miss += at_fewest - others + 1;
+    return measured{miss, "differ in " + std::to_string(lo) + " to " + std::to_string(hi)};
   });
 }
 

@@ -148,9 +148,14 @@ struct column_count {
 property_ptr column_census(property_head h, std::vector<column_count> columns);
 // Over POINTS, column k runs exactly from WINDOWS[k - 1].first to .second (thousandths).
 property_ptr column_windows(property_head h, std::vector<int> points, std::vector<std::pair<int, int>> windows);
-// Each of POINTS holds LOW in a number of coordinates within PER_POINT; when TOTAL is not
-// negative, they hold it TOTAL times together.
-property_ptr low_counts(property_head h, std::vector<int> points, double low, window per_point, int total);
+// Each of POINTS holds one of VALUES in a number of coordinates within PER_POINT; when
+// TOTAL is not negative, they hold them TOTAL times together.
+property_ptr low_counts(property_head h, std::vector<int> points, std::vector<double> values, window per_point,
+                        int total);
+// Each of POINTS differs from PROFILE (one value per input) in a number of coordinates
+// within W; FEWEST, when not 0, differs in fewer than any other of them.
+property_ptr profile_differences(property_head h, std::vector<int> points, std::vector<double> profile, window w,
+                                 int fewest);
 // Distances in the coordinates themselves (no scaling), for sets whose columns share one
 // range. Every point of A lies at least MIN (Euclidean) from every point of B.
 property_ptr coordinate_floor(property_head h, std::vector<int> a, std::vector<int> b, double min);

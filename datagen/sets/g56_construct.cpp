@@ -52,7 +52,10 @@ std::vector<int> zero_targets(const g56_structure& x, const pool_cells& c, prng&
     for (int i = first; i <= last; ++i) {
       bool whole = true;
       for (int k = 1; k <= x.inputs; ++k) whole = whole && c.is_locked(i, k);
+      const bool twenty = std::find(x.twenty_low.begin(), x.twenty_low.end(), i) != x.twenty_low.end();
+      if (twenty) z[i - 1] = 20;
       if (whole) total -= fixed_zeros(i);
+      else if (twenty) total -= 20;
       else open.push_back(i);
     }
     const int n = static_cast<int>(open.size());

@@ -5,7 +5,8 @@
 // over pairs, the shortfall from 14 differing coordinates, pairs within 0.1 in every
 // coordinate, sums of differences below 1.25, the Euclidean floor of 3.4 between the
 // gathered and the spread points, the separation of the spread points and of consecutive
-// points of the first run, and the stated closest pairs; and, per point, its mean.
+// points of the first run, and the stated closest pairs; and, per point, its mean, its
+// coordinates at 0.7 or 0.75 and its differences from the most frequent values.
 #include <algorithm>
 #include <cstdlib>
 #include <tuple>
@@ -25,11 +26,17 @@ struct pair_state {
 
 class repair {
  public:
-  repair(pool_cells& c, const g56_structure& x) : c_(c), x_(x), n_(x.points), state_(n_ * n_), gathered_(n_ + 1, 0), sum_(n_ + 1, 0), sum_window_(n_ + 1) {
+  repair(pool_cells& c, const g56_structure& x) : c_(c), x_(x), n_(x.points), state_(n_ * n_), gathered_(n_ + 1, 0), sum_(n_ + 1, 0), sum_window_(n_ + 1),
+        lowest_two_(n_ + 1, 0), off_profile_(n_ + 1, 0) {
     for (int i : x.gathered) gathered_[i] = 1;
     for (int i : x.spread) gathered_[i] = 2;
+    for (int k = 1; k <= x.inputs; ++k) profile_.push_back(x.columns[k - 1].most.front());
     for (int i = 1; i <= n_; ++i) {
-      for (int k = 1; k <= x.inputs; ++k) sum_[i] += c.at(i, k);
+      for (int k = 1; k <= x.inputs; ++k) {
+        sum_[i] += c.at(i, k);
+        lowest_two_[i] += lowest_two(c.at(i, k));
+        off_profile_[i] += c.at(i, k) != profile_[k - 1];
+      }
       window_milli w = i >= x.first_late ? x.gathered_mean : x.spread_mean;
       for (const auto& [p, mean] : x.means)
         if (p == i) w = {mean, mean};
@@ -46,7 +53,7 @@ class repair {
 
   double total() const {
     double sum = 0.0;
-    for (int i = 1; i <= n_; ++i) sum += mean_penalty(i, sum_[i]);
+    for (int i = 1; i <= n_; ++i) sum += point_penalty(i, sum_[i], lowest_two_[i], off_profile_[i]);
     for (int i = 1; i <= n_; ++i)
       for (int j = i + 1; j <= n_; ++j) sum += penalty(i, j, state_[(i - 1) * n_ + (j - 1)]);
     return sum;
@@ -57,8 +64,12 @@ class repair {
     const int va = c_.at(a, k), vb = c_.at(b, k);
     if (va == vb || c_.is_locked(a, k) || c_.is_locked(b, k) || !zeros_allow(a, b, va, vb)) return false;
     if (g56_swap_class(x_, a) != g56_swap_class(x_, b) && (counted(k, va) || counted(k, vb))) return false;
-    double delta = mean_penalty(a, sum_[a] - va + vb) + mean_penalty(b, sum_[b] - vb + va) - mean_penalty(a, sum_[a]) -
-                   mean_penalty(b, sum_[b]);
+    const int two = lowest_two(vb) - lowest_two(va);
+    const int off = (vb != profile_[k - 1]) - (va != profile_[k - 1]);
+    double delta = point_penalty(a, sum_[a] - va + vb, lowest_two_[a] + two, off_profile_[a] + off) +
+                   point_penalty(b, sum_[b] - vb + va, lowest_two_[b] - two, off_profile_[b] - off) -
+                   point_penalty(a, sum_[a], lowest_two_[a], off_profile_[a]) -
+                   point_penalty(b, sum_[b], lowest_two_[b], off_profile_[b]);
     for (int j = 1; j <= n_; ++j) {
       if (j == a || j == b) continue;
       const int vj = c_.at(j, k);
@@ -85,6 +96,10 @@ class repair {
     c_.at(b, k) = va;
     sum_[a] += vb - va;
     sum_[b] += va - vb;
+    lowest_two_[a] += two;
+    lowest_two_[b] -= two;
+    off_profile_[a] += off;
+    off_profile_[b] -= off;
     return true;
   }
 
@@ -122,9 +137,23 @@ class repair {
     return p;
   }
 
-  double mean_penalty(int i, long sum) const {
+  int lowest_two(int v) const { return v == x_.low || v == x_.low + 50; }
+
+  // The point's own terms: its mean, its coordinates at 0.7 or 0.75, how far it lies
+  // from the most frequent values.
+  double point_penalty(int i, long sum, int two, int off) const {
     const auto [lo, hi] = sum_window_[i];
-    return sum < lo ? static_cast<double>(lo - sum) / 50.0 : (sum > hi ? static_cast<double>(sum - hi) / 50.0 : 0.0);
+    double p = sum < lo ? static_cast<double>(lo - sum) / 50.0 : (sum > hi ? static_cast<double>(sum - hi) / 50.0 : 0.0);
+    if (gathered_[i] == 1) p += two < x_.gathered_lowest_two.low ? x_.gathered_lowest_two.low - two : 0;
+    if (gathered_[i] == 1) p += two > x_.gathered_lowest_two.high ? two - x_.gathered_lowest_two.high : 0;
+    if (gathered_[i] == 2) p += two > x_.spread_lowest_two ? two - x_.spread_lowest_two : 0;
+    if (i == 2 || i >= x_.first_late) {
+      const int floor = i == x_.points ? x_.second_profile.low : x_.second_profile.low + 1;
+      p += off < floor ? floor - off : (off > x_.second_profile.high ? off - x_.second_profile.high : 0);
+    } else if (off < x_.first_profile) {
+      p += x_.first_profile - off;
+    }
+    return p;
   }
 
   // Whether a swap between the second run and another class would change a count or a
@@ -148,7 +177,8 @@ class repair {
       for (int k = 1; k <= x_.inputs; ++k) n += c_.at(i, k) == x_.low;
       return n;
     };
-    return zeros(loser) - 1 >= (loser >= 192 ? 15 : 5) && zeros(gainer) + 1 <= 20;
+    auto twenty = [&](int i) { return std::find(x_.twenty_low.begin(), x_.twenty_low.end(), i) != x_.twenty_low.end(); };
+    return !twenty(loser) && !twenty(gainer) && zeros(loser) - 1 >= (loser >= 192 ? 15 : 5) && zeros(gainer) + 1 <= 19;
   }
 
   pool_cells& c_;
@@ -158,6 +188,8 @@ class repair {
   std::vector<char> gathered_;
   std::vector<long> sum_;                             // [i]: thousandths over the point's coordinates
   std::vector<std::pair<long, long>> sum_window_;     // [i]: the sums its stated mean allows
+  std::vector<int> lowest_two_, off_profile_;         // [i]: at 0.7 or 0.75; off the most frequent values
+  std::vector<int> profile_;                          // [k - 1]: the most frequent value of input k
 };
 
 }  // namespace

@@ -212,9 +212,9 @@ TEST(SetPropertyKinds, MapSetKindsCatchTheirCorruption) {
          for (int k = 1; k <= 43; ++k) c.at(150, k) = 1.3;
        },
        "g56.s.second_run_means"},
-      {"point 64 one step higher in four coordinates",
+      {"point 64 one step higher in ten coordinates",
        [](map_set_copy& c) {
-         for (int k = 20; k <= 23; ++k) c.at(64, k) += 0.05;
+         for (int k = 20; k <= 29; ++k) c.at(64, k) = c.at(64, k) + 0.05;
        },
        "g56.s.mean(64)"},
       {"a high-lying column of the gathered points at 0.7",
@@ -222,6 +222,18 @@ TEST(SetPropertyKinds, MapSetKindsCatchTheirCorruption) {
          for (int i = 81; i <= 218; ++i) c.at(i, 30) = 0.7;
        },
        "g56.s.gathered_medians"},
+      {"point 218 no longer the nearest to the most frequent values",
+       [](map_set_copy& c) {
+         for (int k = 1; k <= 10; ++k) c.at(218, k) = c.at(218, k) == 0.7 ? 0.75 : 0.7;
+       },
+       "g56.s.second_group_profile"},
+      {"a gathered point with five coordinates at 0.7 or 0.75",
+       [](map_set_copy& c) {
+         for (int k = 1; k <= 44; ++k)
+           if (c.at(100, k) <= 0.75) c.at(100, k) = 1.0;
+         for (int k = 1; k <= 5; ++k) c.at(100, k) = 0.7;
+       },
+       "g56.s.gathered_lowest_two"},
       {"a spread point moved onto a gathered one", [](map_set_copy& c) { c.copy_row(100, 5); },
        "g56.s.gathered_to_spread"},
       {"another pair within 0.1 everywhere",
