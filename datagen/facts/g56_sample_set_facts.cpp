@@ -39,6 +39,11 @@ void add_cells(set_fact_list& f, const g56_structure& x) {
   }
   std::vector<cell_value> cells;
   for (const g56_cell& c : x.cells) cells.push_back({c.point, c.input, milli_value(c.milli)});
+  std::vector<level_window> totals = {{x.low, 2000, 2000}, {x.low + 50, x.at_second_level, x.at_second_level}};
+  for (int m = x.low + 100; m < x.upper; m += 50) totals.push_back({m, x.inner_levels.low, x.inner_levels.high});
+  for (const auto& [m, n] : x.top_levels) totals.push_back({m, n, n});
+  totals.push_back({x.upper_last, 53, 53});
+  f.push_back(table_levels(head("level_totals", bind, "g68 sample points"), totals));
   f.push_back(stated_cells(head("stated_cells", bind, "g57, g64, g65 sample points"), cells));
 }
 

@@ -51,6 +51,11 @@ struct g56_structure {
   int spread_lowest_two = 8;
   int first_profile = 40;                   // differing from the most frequent values, at least
   window_milli second_profile{16, 36};      // point 218 the fewest
+  // Whole-table counts of levels: 0.75 exactly, the levels 0.8 to 2.15 within a window,
+  // and the top levels, which only input 44 holds.
+  int at_second_level = 748;
+  window_milli inner_levels{150, 295};
+  std::vector<std::pair<int, int>> top_levels = {{2200, 328}, {2250, 8}, {2300, 2}, {2350, 4}, {2400, 10}, {2450, 18}};
   int upper_of(int k) const { return k == inputs ? upper_last : upper; }
 };
 

@@ -38,6 +38,11 @@ struct level_count {
 property_ptr levels_held(property_head h, int min, std::vector<level_count> exceptions);
 // Among POINTS, input k holds level milli exactly count times, for each entry.
 property_ptr levels_among(property_head h, std::vector<int> points, std::vector<level_count> levels);
+// Over the whole table, level MILLI is held LOW to HIGH times, for each entry.
+struct level_window {
+  int milli = 0, low = 0, high = 0;
+};
+property_ptr table_levels(property_head h, std::vector<level_window> levels);
 // Each (point, input) holds its value bit for bit.
 struct cell_value {
   int point = 0, input = 0;

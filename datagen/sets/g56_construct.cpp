@@ -212,6 +212,100 @@ void place_levels(column_plan& plan, int k, prng& random) {
   }
 }
 
+// Moves cells from level to level, within each column's census, window and counts, until
+// the table holds the stated counts of 0.75, of the top levels of input 44 and of every
+// level from 0.8 to 2.15.
+class level_balance {
+ public:
+  level_balance(const g56_structure& x, pool_cells& c, prng& random) : x_(x), c_(c), random_(random) {}
+
+  void run() {
+    const int last = x_.inputs;
+    auto in_last = [&](int k) { return k == last; };
+    for (const auto& [m, want] : x_.top_levels) reduce_to(m, want, in_last);
+    for (const auto& [m, want] : x_.top_levels) fill_to(m, want, in_last, [](int v) { return v < 2200; });
+    fill_to(x_.low + 50, x_.at_second_level, [](int) { return true; }, [](int v) { return v >= 800 && v <= 1000; });
+    for (int round = 0; round < 40; ++round) {
+      int high = 0, low = 0;
+      for (int m = 800; m <= 2150; m += 50) {
+        if (total(m) > x_.inner_levels.high && (high == 0 || total(m) > total(high))) high = m;
+        if (total(m) < x_.inner_levels.low && (low == 0 || total(m) < total(low))) low = m;
+      }
+      if (high == 0 && low == 0) break;
+      const int from = high, to = low;
+      if (to != 0) fill_to(to, x_.inner_levels.low, [](int) { return true; }, [&](int v) {
+          return from != 0 ? v == from : (v >= 800 && v <= 2150 && total(v) > x_.inner_levels.low + 10);
+        });
+      else reduce_to(from, x_.inner_levels.high, [](int) { return true; });
+    }
+  }
+
+ private:
+  int count(int k, int m) const {
+    int n = 0;
+    for (int i = 1; i <= x_.points; ++i) n += c_.at(i, k) == m;
+    return n;
+  }
+  int total(int m) const {
+    int n = 0;
+    for (int k = 1; k <= x_.inputs; ++k) n += count(k, m);
+    return n;
+  }
+  // Whether cell (I, K) may leave its level for M.
+  bool movable(int i, int k, int m) const {
+    const g56_column& col = x_.columns[k - 1];
+    const int v = c_.at(i, k);
+    if (c_.is_locked(i, k) || v == m || v == x_.low || v == x_.upper_of(k) || count(k, v) <= 1) return false;
+    auto listed = [](const std::vector<int>& l, int u) { return std::find(l.begin(), l.end(), u) != l.end(); };
+    if (listed(col.most, v) || listed(col.missing, m)) return false;
+    if (!listed(col.most, m) && count(k, m) + 1 >= col.most_count) return false;
+    if (listed(col.most, m)) return false;
+    for (const auto& [level, n] : col.late)
+      if (level == v || level == m) return false;
+    if (k == x_.inputs && !reducing_ && std::any_of(x_.top_levels.begin(), x_.top_levels.end(),
+                                                    [&](const auto& l) { return l.first == v; }))
+      return false;
+    const bool late_window = i >= x_.first_late || i == 64 || i == 78;
+    if (late_window && (m < col.gathered_low || m > col.gathered_high)) return false;
+    if (i >= x_.first_late && (v == col.gathered_low || v == col.gathered_high) && count_late(k, v) <= 1) return false;
+    return true;
+  }
+  int count_late(int k, int m) const {
+    int n = 0;
+    for (int i = x_.first_late; i <= x_.points; ++i) n += c_.at(i, k) == m;
+    return n;
+  }
+  // Moves cells of the columns COLUMN admits, at the levels FROM admits, to M until the
+  // table holds WANT of M.
+  template <class Column, class From>
+  void fill_to(int m, int want, Column column, From from) {
+    for (int tries = 0; tries < 200000 && total(m) < want; ++tries) {
+      const int k = 1 + random_.below(x_.inputs), i = 1 + random_.below(x_.points);
+      if (column(k) && from(c_.at(i, k)) && movable(i, k, m)) c_.at(i, k) = m;
+    }
+  }
+  // Moves cells of M in the columns COLUMN admits to the level from 0.8 to 2.15 held least,
+  // until the table holds WANT of M.
+  template <class Column>
+  void reduce_to(int m, int want, Column column) {
+    for (int tries = 0; tries < 200000 && total(m) > want; ++tries) {
+      const int k = 1 + random_.below(x_.inputs), i = 1 + random_.below(x_.points);
+      if (!column(k) || c_.at(i, k) != m) continue;
+      reducing_ = true;
+      int to = 0;
+      for (int u = 800; u <= 2150; u += 50)
+        if (movable(i, k, u) && (to == 0 || total(u) < total(to))) to = u;
+      reducing_ = false;
+      if (to != 0) c_.at(i, k) = to;
+    }
+  }
+
+  const g56_structure& x_;
+  pool_cells& c_;
+  prng& random_;
+  bool reducing_ = false;
+};
+
 }  // namespace
 
 int g56_swap_class(const g56_structure& x, int i) {
@@ -226,6 +320,7 @@ pool_cells construct_g56(const g56_structure& x, prng& random) {
   column_plan plan{x, c, zero_targets(x, c, random)};
   place_zeros(plan, random);
   for (int k = 1; k <= x.inputs; ++k) place_levels(plan, k, random);
+  level_balance(x, c, random).run();
   return c;
 }
 
