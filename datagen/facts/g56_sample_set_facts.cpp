@@ -44,6 +44,7 @@ void add_cells(set_fact_list& f, const g56_structure& x) {
   for (const auto& [m, n] : x.top_levels) totals.push_back({m, n, n});
   totals.push_back({x.upper_last, 53, 53});
   f.push_back(table_levels(head("level_totals", bind, "g68 sample points"), totals));
+  f.push_back(distinct_columns(head("distinct_columns", bind, "g58, g61 sample points")));
   f.push_back(stated_cells(head("stated_cells", bind, "g57, g64, g65 sample points"), cells));
 }
 

@@ -252,6 +252,36 @@ property_ptr column_medians(property_head h, std::vector<int> points, std::vecto
   });
 }
 
+property_ptr distinct_columns(property_head h) {
+  return make_property(std::move(h), "distinct columns", [](const set_tables& t) {
+    const point_table& s = t.self;
+    // Grid steps of 0.05; a value off the grid makes its column unlike any other.
+    std::vector<std::vector<long>> steps(s.inputs);
+    for (int k = 1; k <= s.inputs; ++k)
+      for (int i = 1; i <= s.points; ++i) {
+        int m = 0;
+        steps[k - 1].push_back(whole_milli(s.at(i, k), m) && m % 50 == 0 ? m / 50 : 1'000'000L * i + k);
+      }
+    int alike = 0;
+    std::string first;
+    for (int a = 0; a < s.inputs; ++a)
+      for (int b = a + 1; b < s.inputs; ++b)
+        for (int form = 0; form < 4; ++form) {
+          const bool reverse = form & 1, mirror = form & 2;
+          auto other = [&](int i) {
+            const long v = steps[b][reverse ? s.points - 1 - i : i];
+            return mirror ? -v : v;
+          };
+          bool same = true;
+          for (int i = 1; i < s.points && same; ++i) same = steps[a][i] - other(i) == steps[a][0] - other(0);
+          if (!same) continue;
+          if (alike++ == 0) first = " first inputs " + ints({a + 1, b + 1});
+          break;
+        }
+    return measured{static_cast<double>(alike), std::to_string(alike) + " pairs of columns alike" + first};
+  });
+}
+
 property_ptr restricted_matches(property_head h, std::string other, std::vector<int> inputs, std::vector<int> points,
                                 int want) {
   const std::string text = "recur in " + other + " on " + ints(inputs) + " of " + ints(points) + ": " +

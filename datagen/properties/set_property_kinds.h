@@ -189,6 +189,9 @@ property_ptr group_separation(property_head h, separation_shape shape);
 property_ptr point_means(property_head h, std::vector<int> points, window w);
 // Over POINTS, the median of each of INPUTS lies within W.
 property_ptr column_medians(property_head h, std::vector<int> points, std::vector<int> inputs, window w);
+// No two columns are equal, not even after shifting one of them along the 0.05 grid,
+// reversing its order of points or mirroring it on the grid.
+property_ptr distinct_columns(property_head h);
 // WANT of POINTS equal, coordinate for coordinate, exactly one point of set OTHER read on
 // INPUTS (entry k: the column of OTHER that feeds column k of this table).
 property_ptr restricted_matches(property_head h, std::string other, std::vector<int> inputs, std::vector<int> points,

@@ -196,6 +196,12 @@ TEST(SetPropertyKinds, MapSetKindsCatchTheirCorruption) {
        },
        "g56.s.block_low(81)"},
       {"one value of input 44 moved to 2.3", [](map_set_copy& c) { c.at(5, 44) = 2.3; }, "g56.s.level_totals"},
+      {"a column the mirror of another, shifted",
+       [](map_set_copy& c) {
+         for (int i = 1; i <= map_set_copy::points; ++i)
+           c.at(i, 30) = milli_value(static_cast<int>(2900 - std::lround(c.at(i, 29) * 1000)));
+       },
+       "g56.s.distinct_columns"},
       {"a late level count one off", [](map_set_copy& c) { c.at(100, 22) = c.at(100, 22) == 1.85 ? 1.9 : 1.85; },
        "g56.s.second_run_levels"},
       {"two spread points in 30 common coordinates",
