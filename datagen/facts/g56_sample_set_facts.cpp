@@ -39,6 +39,12 @@ void add_cells(set_fact_list& f, const g56_structure& x) {
   }
   std::vector<cell_value> cells;
   for (const g56_cell& c : x.cells) cells.push_back({c.point, c.input, milli_value(c.milli)});
+  std::vector<level_window> totals = {{x.low, 2000, 2000}, {x.low + 50, x.at_second_level, x.at_second_level}};
+  for (int m = x.low + 100; m < x.upper; m += 50) totals.push_back({m, x.inner_levels.low, x.inner_levels.high});
+  for (const auto& [m, n] : x.top_levels) totals.push_back({m, n, n});
+  totals.push_back({x.upper_last, 53, 53});
+  f.push_back(table_levels(head("level_totals", bind, "g68 sample points"), totals));
+  f.push_back(distinct_columns(head("distinct_columns", bind, "g58, g61 sample points")));
   f.push_back(stated_cells(head("stated_cells", bind, "g57, g64, g65 sample points"), cells));
 }
 
@@ -49,7 +55,7 @@ void add_structure(set_fact_list& f, const g56_structure& x) {
   std::vector<std::pair<int, int>> windows;
   for (const g56_column& c : x.columns) windows.emplace_back(c.gathered_low, c.gathered_high);
   f.push_back(column_windows(head("second_run_windows", bind, "g56, g58, g61 sample points"), late, windows));
-  const double low = milli_value(x.low);
+  const std::vector<double> low = {milli_value(x.low)};
   f.push_back(low_counts(head("first_run_low", bind, "g58, g59, g61, g65 sample points"), without(range(1, 80), {2}),
                          low, {0, 4}, 101));
   f.push_back(low_counts(head("second_run_low", bind, "g58, g59, g61, g68 sample points"), late, low, {5, 20}, 1881));
@@ -59,7 +65,40 @@ void add_structure(set_fact_list& f, const g56_structure& x) {
                            range(first, std::min(first + 19, x.points)), low, {5, 20}, x.block_low[b]));
   }
   f.push_back(low_counts(head("late_low", bind, "g58 sample points"), range(192, x.points), low, {15, 20}, -1));
+  const std::vector<int> twenty = x.twenty_low;
+  f.push_back(low_counts(head("twenty_low", bind, "g62, g67 sample points"), twenty, low, {20, 20}, -1));
+  f.push_back(low_counts(head("under_twenty_low", bind, "g62, g67 sample points"), without(range(1, x.points), twenty),
+                         low, {0, 19}, -1));
+  const std::vector<double> lowest_two = {milli_value(x.low), milli_value(x.low + 50)};
+  f.push_back(low_counts(head("gathered_lowest_two", bind, "g64 sample points"), x.gathered, lowest_two,
+                         {static_cast<double>(x.gathered_lowest_two.low), static_cast<double>(x.gathered_lowest_two.high)}, -1));
+  f.push_back(low_counts(head("spread_lowest_two", bind, "g64 sample points"), x.spread, lowest_two,
+                         {0, static_cast<double>(x.spread_lowest_two)}, -1));
+  std::vector<double> profile;
+  for (const g56_column& c : x.columns) profile.push_back(milli_value(c.most.front()));
+  f.push_back(profile_differences(head("first_group_profile", bind, "g66 sample points"), without(range(1, 80), {2}),
+                                  profile, {static_cast<double>(x.first_profile), 44}, 0));
+  f.push_back(profile_differences(head("second_group_profile", bind, "g66 sample points"), joined({2}, late), profile,
+                                  {static_cast<double>(x.second_profile.low), static_cast<double>(x.second_profile.high)},
+                                  x.points));
+  auto mean_window = [](window_milli m) { return window{milli_value(m.low), milli_value(m.high)}; };
+  f.push_back(point_means(head("second_run_means", bind, "g58 sample points"), late, mean_window(x.gathered_mean)));
+  f.push_back(point_means(head("spread_means", bind, "g58 sample points"), x.spread, mean_window(x.spread_mean)));
+  for (const auto& [p, mean] : x.means)
+    f.push_back(point_means(head("mean(" + std::to_string(p) + ")", bind, "g58 sample points"), {p},
+                            mean_window({mean, mean})));
+  f.push_back(column_medians(head("gathered_medians", bind, "g61 sample points"), x.gathered, x.high_lying,
+                             {1.75, 2.4}));
+  std::vector<level_count> late_levels;
+  for (int k = 1; k <= x.inputs; ++k)
+    for (const auto& [m, n] : x.columns[k - 1].late) late_levels.push_back({k, m, n});
+  f.push_back(levels_among(head("second_run_levels", bind, "g59, g60, g67 sample points"), late, late_levels));
   f.push_back(coordinate_floor(head("gathered_to_spread", bind, "g60 sample points"), x.gathered, x.spread, 3.4));
+  const separation& apart = x.spread_apart;
+  f.push_back(group_separation(head("spread_apart", bind, "g67, g68 sample points"),
+                               {x.spread, false, apart.differ, milli_value(apart.sum), milli_value(apart.largest)}));
+  f.push_back(group_separation(head("first_run_neighbours", bind, "g67 sample points"),
+                               {range(1, 80), true, x.first_run_next, 0.0, 0.0}));
   f.push_back(closest_pair(head("closest_every_coordinate", bind, "g58, g59, g62, g67 sample points"),
                            {99, 135, false, {0.0, 0.1}, 22}));
   f.push_back(closest_pair(head("closest_in_sum", bind, "g58, g65, g67, g68 sample points"),

@@ -1,6 +1,7 @@
 #include "datagen/facts/g56_set_structure.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "datagen/facts/g10_set_structure.h"
 
@@ -76,7 +77,10 @@ const g56_structure& g56_set_structure() {
     for (const column_line& c : column_lines)
       x.columns.push_back({c.distinct, c.at_low, c.at_upper, milli(c.missing), milli(c.most), c.most_count,
                            static_cast<int>(std::lround(c.glow * 1000.0)),
-                           static_cast<int>(std::lround(c.ghigh * 1000.0))});
+                           static_cast<int>(std::lround(c.ghigh * 1000.0)), {}});
+    for (auto [k, level, n] : {std::tuple{1, 700, 133}, {6, 700, 129}, {16, 700, 132}, {7, 750, 88}, {22, 1850, 73},
+                               {19, 1200, 44}, {24, 2200, 47}, {43, 2200, 62}, {44, 2500, 48}})
+      x.columns[k - 1].late.emplace_back(level, n);
     x.rows = {
         {1, milli({1.2, 1.55, 1.0, 1.25, 1.4, 1.95, 1.75, 1.75, 1.85, 1.85, 1.05, 1.2, 1.7, 1.25, 1.2,
                    1.4, 2.2, 1.45, 0.85, 0.75, 0.7, 1.35, 1.75, 0.85, 1.95, 0.75, 2.15, 2.15, 1.6, 1.7,

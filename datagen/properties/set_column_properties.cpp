@@ -86,16 +86,20 @@ property_ptr column_windows(property_head h, std::vector<int> points, std::vecto
   });
 }
 
-property_ptr low_counts(property_head h, std::vector<int> points, double low, window per_point, int total) {
-  const std::string text = "low " + num(low) + " per point " + num(per_point.low) + " " + num(per_point.high) +
-                           " total " + std::to_string(total) + " over " + ints(points);
+property_ptr low_counts(property_head h, std::vector<int> points, std::vector<double> values, window per_point,
+                        int total) {
+  std::string text = "values";
+  for (double v : values) text += ' ' + num(v);
+  text += " per point " + num(per_point.low) + " " + num(per_point.high) + " total " + std::to_string(total) +
+          " over " + ints(points);
   return make_property(std::move(h), text, [=](const set_tables& t) {
     double miss = 0.0;
     long sum = 0;
     int fewest = t.self.inputs, most = 0;
     for (int i : points) {
       int n = 0;
-      for (int k = 1; k <= t.self.inputs; ++k) n += t.self.at(i, k) == low;
+      for (int k = 1; k <= t.self.inputs; ++k)
+        n += std::find(values.begin(), values.end(), t.self.at(i, k)) != values.end();
       miss += outside(n, per_point);
       sum += n;
       fewest = std::min(fewest, n);
@@ -104,6 +108,30 @@ property_ptr low_counts(property_head h, std::vector<int> points, double low, wi
     if (total >= 0) miss += gap(sum, total);
     return measured{miss, "per point " + std::to_string(fewest) + " to " + std::to_string(most) + ", in all " +
                               std::to_string(sum)};
+  });
+}
+
+property_ptr profile_differences(property_head h, std::vector<int> points, std::vector<double> profile, window w,
+                                 int fewest) {
+  std::string text = "profile";
+  for (double v : profile) text += ' ' + num(v);
+  text += " differs " + num(w.low) + " " + num(w.high) + " fewest " + std::to_string(fewest) + " over " + ints(points);
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    if (static_cast<int>(profile.size()) != t.self.inputs)
+      return measured{static_cast<double>(t.self.inputs), "the profile does not fit the table"};
+    double miss = 0.0;
+    int lo = t.self.inputs, hi = 0, at_fewest = t.self.inputs, others = t.self.inputs;
+    for (int i : points) {
+      int n = 0;
+      for (int k = 1; k <= t.self.inputs; ++k) n += t.self.at(i, k) != profile[k - 1];
+      miss += outside(n, w);
+      lo = std::min(lo, n);
+      hi = std::max(hi, n);
+      if (i == fewest) at_fewest = n;
+      else others = std::min(others, n);
+    }
+    if (fewest != 0 && at_fewest >= others) miss += at_fewest - others + 1;
+    return measured{miss, "differ in " + std::to_string(lo) + " to " + std::to_string(hi)};
   });
 }
 
@@ -162,6 +190,95 @@ property_ptr closest_pair(property_head h, closest_pair_shape p) {
     return measured{miss, "pair at " + num(own) + " differing in " + std::to_string(differ) + "; " +
                               std::to_string(closer) + " other pairs as close" +
                               (closer ? " (first " + ints({ca, cb}) + ")" : std::string())};
+  });
+}
+
+property_ptr group_separation(property_head h, separation_shape g) {
+  const std::string text = std::string(g.next ? "neighbours " : "pairs ") + "of " + ints(g.points) + " differ in " +
+                           std::to_string(g.differ) + " by " + num(g.sum) + " sum " + num(g.largest) + " largest";
+  constexpr double slack = 5e-4;
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    double miss = 0.0, least_sum = 1e300, least_largest = 1e300;
+    int fewest = t.self.inputs;
+    const std::size_t n = g.points.size();
+    for (std::size_t a = 0; a < n; ++a)
+      for (std::size_t b = a + 1; b < (g.next ? std::min(a + 2, n) : n); ++b) {
+        int differ = 0;
+        const double sum = pair_distance(t.self, g.points[a], g.points[b], true, differ);
+        const double largest = pair_distance(t.self, g.points[a], g.points[b], false, differ);
+        fewest = std::min(fewest, differ);
+        least_sum = std::min(least_sum, sum);
+        least_largest = std::min(least_largest, largest);
+        miss += differ < g.differ ? g.differ - differ : 0;
+        miss += sum < g.sum - slack ? g.sum - sum : 0.0;
+        miss += largest < g.largest - slack ? g.largest - largest : 0.0;
+      }
+    return measured{miss, "fewest differing " + std::to_string(fewest) + ", least sum " + num(least_sum) +
+                              ", least largest " + num(least_largest)};
+  });
+}
+
+property_ptr point_means(property_head h, std::vector<int> points, window w) {
+  const std::string text = "means " + num(w.low) + " " + num(w.high) + " of " + ints(points);
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    double miss = 0.0, lo = 1e300, hi = -1e300;
+    for (int i : points) {
+      double sum = 0.0;
+      for (int k = 1; k <= t.self.inputs; ++k) sum += t.self.at(i, k);
+      const double mean = sum / t.self.inputs;
+      lo = std::min(lo, mean);
+      hi = std::max(hi, mean);
+      miss += mean < w.low - 0.005 ? w.low - 0.005 - mean : (mean >= w.high + 0.005 ? mean - w.high - 0.005 : 0.0);
+    }
+    return measured{miss, "means " + num(lo) + " to " + num(hi)};
+  });
+}
+
+property_ptr column_medians(property_head h, std::vector<int> points, std::vector<int> inputs, window w) {
+  const std::string text = "medians " + num(w.low) + " " + num(w.high) + " in " + ints(inputs) + " of " + ints(points);
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    double miss = 0.0;
+    std::string seen;
+    for (int k : inputs) {
+      std::vector<double> v;
+      for (int i : points) v.push_back(t.self.at(i, k));
+      std::sort(v.begin(), v.end());
+      const std::size_t n = v.size();
+      const double median = n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+      miss += outside(median, w);
+      seen += ' ' + num(median);
+    }
+    return measured{miss, "medians" + seen};
+  });
+}
+
+property_ptr distinct_columns(property_head h) {
+  return make_property(std::move(h), "distinct columns", [](const set_tables& t) {
+    const point_table& s = t.self;
+    // Grid steps of 0.05; a value off the grid makes its column unlike any other.
+    std::vector<std::vector<long>> steps(s.inputs);
+    for (int k = 1; k <= s.inputs; ++k)
+      for (int i = 1; i <= s.points; ++i) {
+        int m = 0;
+        steps[k - 1].push_back(whole_milli(s.at(i, k), m) && m % 50 == 0 ? m / 50 : 1'000'000L * i + k);
+      }
+    int alike = 0;
+    std::string first;
+    for (int a = 0; a < s.inputs; ++a)
+      for (int b = a + 1; b < s.inputs; ++b)
+        for (int form = 0; form < 4; ++form) {
+          const bool reverse = form & 1, mirror = form & 2;
+          auto other = [&](int i) {
+            const long v = steps[b][reverse ? s.points - 1 - i : i];
+            return mirror ? -v : v;
+          };
+          bool same = true;
+          for (int i = 1; i < s.points && same; ++i) same = steps[a][i] - other(i) == steps[a][0] - other(0);
+          if (!same) continue;
+          if (alike++ == 0) first = " first inputs " + ints({a + 1, b + 1});
+          break;
+        }
+    return measured{static_cast<double>(alike), std::to_string(alike) + " pairs of columns alike" + first};
   });
 }
 

@@ -1,5 +1,6 @@
 // Property kinds of cells: the grids a value lies on, the span and levels of each column,
 // rows given in full, and whole-table counts of values.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -86,6 +87,42 @@ property_ptr levels_held(property_head h, int min, std::vector<level_count> exce
       }
     }
     return measured{static_cast<double>(miss), "level counts" + (first.empty() ? std::string(" as stated") : first)};
+  });
+}
+
+property_ptr levels_among(property_head h, std::vector<int> points, std::vector<level_count> levels) {
+  std::string text = "levels among " + ints(points);
+  for (const auto& l : levels) text += ' ' + ints({l.input, l.milli, l.count});
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    long miss = 0;
+    std::string first;
+    for (const auto& l : levels) {
+      const double v = milli_value(l.milli);
+      long n = 0;
+      for (int i : points) n += t.self.at(i, l.input) == v;
+      if (n == l.count) continue;
+      if (miss == 0) first = " first input " + std::to_string(l.input) + " level " + num(v) + ": " + ratio(n, l.count);
+      miss += static_cast<long>(gap(n, l.count));
+    }
+    return measured{static_cast<double>(miss), "level counts" + (first.empty() ? std::string(" as stated") : first)};
+  });
+}
+
+property_ptr table_levels(property_head h, std::vector<level_window> levels) {
+  std::string text = "table levels";
+  for (const auto& l : levels) text += ' ' + ints({l.milli, l.low, l.high});
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    long miss = 0;
+    std::string first;
+    for (const auto& l : levels) {
+      const double v = milli_value(l.milli);
+      const long n = std::count(t.self.s, t.self.s + static_cast<long>(t.self.points) * t.self.inputs, v);
+      const long off = n < l.low ? l.low - n : (n > l.high ? n - l.high : 0);
+      if (off == 0) continue;
+      if (miss == 0) first = " first " + num(v) + ": " + std::to_string(n);
+      miss += off;
+    }
+    return measured{static_cast<double>(miss), "level totals" + (first.empty() ? std::string(" as stated") : first)};
   });
 }
 

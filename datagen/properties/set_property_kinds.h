@@ -36,6 +36,13 @@ struct level_count {
   int input = 0, milli = 0, count = 0;
 };
 property_ptr levels_held(property_head h, int min, std::vector<level_count> exceptions);
+// Among POINTS, input k holds level milli exactly count times, for each entry.
+property_ptr levels_among(property_head h, std::vector<int> points, std::vector<level_count> levels);
+// Over the whole table, level MILLI is held LOW to HIGH times, for each entry.
+struct level_window {
+  int milli = 0, low = 0, high = 0;
+};
+property_ptr table_levels(property_head h, std::vector<level_window> levels);
 // Each (point, input) holds its value bit for bit.
 struct cell_value {
   int point = 0, input = 0;
@@ -146,9 +153,14 @@ struct column_count {
 property_ptr column_census(property_head h, std::vector<column_count> columns);
 // Over POINTS, column k runs exactly from WINDOWS[k - 1].first to .second (thousandths).
 property_ptr column_windows(property_head h, std::vector<int> points, std::vector<std::pair<int, int>> windows);
-// Each of POINTS holds LOW in a number of coordinates within PER_POINT; when TOTAL is not
-// negative, they hold it TOTAL times together.
-property_ptr low_counts(property_head h, std::vector<int> points, double low, window per_point, int total);
+// Each of POINTS holds one of VALUES in a number of coordinates within PER_POINT; when
+// TOTAL is not negative, they hold them TOTAL times together.
+property_ptr low_counts(property_head h, std::vector<int> points, std::vector<double> values, window per_point,
+                        int total);
+// Each of POINTS differs from PROFILE (one value per input) in a number of coordinates
+// within W; FEWEST, when not 0, differs in fewer than any other of them.
+property_ptr profile_differences(property_head h, std::vector<int> points, std::vector<double> profile, window w,
+                                 int fewest);
 // Distances in the coordinates themselves (no scaling), for sets whose columns share one
 // range. Every point of A lies at least MIN (Euclidean) from every point of B.
 property_ptr coordinate_floor(property_head h, std::vector<int> a, std::vector<int> b, double min);
@@ -162,6 +174,24 @@ struct closest_pair_shape {
   int differ = 0;
 };
 property_ptr closest_pair(property_head h, closest_pair_shape shape);
+// Any two of POINTS (with NEXT, only neighbours in the list) differ in at least DIFFER
+// coordinates, by at least SUM in summed difference and at least LARGEST in one coordinate
+// (0: not stated).
+struct separation_shape {
+  std::vector<int> points;
+  bool next = false;
+  int differ = 0;
+  double sum = 0.0, largest = 0.0;
+};
+property_ptr group_separation(property_head h, separation_shape shape);
+// Each of POINTS has the mean of its coordinates within W, as stated to two decimals
+// (within half a hundredth).
+property_ptr point_means(property_head h, std::vector<int> points, window w);
+// Over POINTS, the median of each of INPUTS lies within W.
+property_ptr column_medians(property_head h, std::vector<int> points, std::vector<int> inputs, window w);
+// No two columns are equal, not even after shifting one of them along the 0.05 grid,
+// reversing its order of points or mirroring it on the grid.
+property_ptr distinct_columns(property_head h);
 // WANT of POINTS equal, coordinate for coordinate, exactly one point of set OTHER read on
 // INPUTS (entry k: the column of OTHER that feeds column k of this table).
 property_ptr restricted_matches(property_head h, std::string other, std::vector<int> inputs, std::vector<int> points,

@@ -195,6 +195,52 @@ TEST(SetPropertyKinds, MapSetKindsCatchTheirCorruption) {
            }
        },
        "g56.s.block_low(81)"},
+      {"one value of input 44 moved to 2.3", [](map_set_copy& c) { c.at(5, 44) = 2.3; }, "g56.s.level_totals"},
+      {"a column the mirror of another, shifted",
+       [](map_set_copy& c) {
+         for (int i = 1; i <= map_set_copy::points; ++i)
+           c.at(i, 30) = milli_value(static_cast<int>(2900 - std::lround(c.at(i, 29) * 1000)));
+       },
+       "g56.s.distinct_columns"},
+      {"a late level count one off", [](map_set_copy& c) { c.at(100, 22) = c.at(100, 22) == 1.85 ? 1.9 : 1.85; },
+       "g56.s.second_run_levels"},
+      {"two spread points in 30 common coordinates",
+       [](map_set_copy& c) {
+         for (int k = 1; k <= 30; ++k) c.at(20, k) = c.at(10, k);
+       },
+       "g56.s.spread_apart"},
+      {"two consecutive points of the first run in 10 common coordinates",
+       [](map_set_copy& c) {
+         for (int k = 1; k <= 10; ++k) c.at(31, k) = c.at(30, k);
+       },
+       "g56.s.first_run_neighbours"},
+      {"a late point raised to a mean of 1.3",
+       [](map_set_copy& c) {
+         for (int k = 1; k <= 43; ++k) c.at(150, k) = 1.3;
+       },
+       "g56.s.second_run_means"},
+      {"point 64 one step higher in ten coordinates",
+       [](map_set_copy& c) {
+         for (int k = 20; k <= 29; ++k) c.at(64, k) = c.at(64, k) + 0.05;
+       },
+       "g56.s.mean(64)"},
+      {"a high-lying column of the gathered points at 0.7",
+       [](map_set_copy& c) {
+         for (int i = 81; i <= 218; ++i) c.at(i, 30) = 0.7;
+       },
+       "g56.s.gathered_medians"},
+      {"point 218 no longer the nearest to the most frequent values",
+       [](map_set_copy& c) {
+         for (int k = 1; k <= 10; ++k) c.at(218, k) = c.at(218, k) == 0.7 ? 0.75 : 0.7;
+       },
+       "g56.s.second_group_profile"},
+      {"a gathered point with five coordinates at 0.7 or 0.75",
+       [](map_set_copy& c) {
+         for (int k = 1; k <= 44; ++k)
+           if (c.at(100, k) <= 0.75) c.at(100, k) = 1.0;
+         for (int k = 1; k <= 5; ++k) c.at(100, k) = 0.7;
+       },
+       "g56.s.gathered_lowest_two"},
       {"a spread point moved onto a gathered one", [](map_set_copy& c) { c.copy_row(100, 5); },
        "g56.s.gathered_to_spread"},
       {"another pair within 0.1 everywhere",
