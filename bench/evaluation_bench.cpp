@@ -1,29 +1,186 @@
-// One whole evaluation of a design, as the program makes it once per run: scaling, input
-// vectors, objective and the 68 constraint models (each loaded on its first call, which the
-// warm-up absorbs). Run by hand: cmake --preset bench && cmake --build --preset bench &&
-// build/bench/bench/evaluation_bench
+// The cost of an evaluation, side by side: all models with built-in data by the plain loops
+// against the form the program runs; one whole evaluation of a design (func); a whole run
+// of the program, start to "done", against the same program built to evaluate by the plain
+// loops, with the peak resident memory of a run; and the exp and pow calls that remain in
+// the program's form. Prints the ratios at the end. Run by hand:
+//   cmake --preset bench && cmake --build --preset bench && build/bench/bench/evaluation_bench
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "bench/whole_run.h"
 #include "driver/func.h"
 #include "driver/problem_tables.h"
+#include "models/model_table.h"
 
+namespace quivane {
 namespace {
 
-void evaluation(benchmark::State& state) {
-  std::array<double, quivane::n_design> x;
-  for (int i = 0; i < quivane::n_design; ++i) x[i] = 0.25 + 0.5 * (i % 7) / 6.0;
-  double f = 0.0;
-  std::array<double, quivane::n_constraints> g{};
-  const int n = quivane::n_design, m = quivane::n_constraints;
-  quivane::func(n, m, x.data(), f, g.data());
+// Two inputs for every model, alike for the models that take the same input vector (as
+// func gives them one), so that the program's form forms the shared terms once per input.
+// Alternating them keeps any model from reusing the terms of the call before.
+struct model_inputs {
+  std::vector<std::array<std::vector<double>, 2>> of;
+  model_inputs() {
+    std::map<int, std::array<std::vector<double>, 2>> by_length;
+    for (const model_info& m : computed_models()) {
+      auto [at, added] = by_length.try_emplace(m.inputs);
+      if (added)
+        for (int v = 0; v < 2; ++v) {
+          at->second[v].resize(m.inputs);
+          for (int k = 0; k < m.inputs; ++k)
+            at->second[v][k] = m.data->s[static_cast<std::size_t>(k) * m.points] + 0.01 * (v + 1);
+        }
+      of.push_back(at->second);
+    }
+  }
+};
+
+const model_inputs& inputs() {
+  static const model_inputs in;
+  return in;
+}
+
+void models_plain(benchmark::State& state) {
+  const auto models = computed_models();
+  int v = 0;
   for (auto _ : state) {
-    quivane::func(n, m, x.data(), f, g.data());
-    benchmark::DoNotOptimize(f);
-    benchmark::DoNotOptimize(g.data());
+    for (std::size_t a = 0; a < models.size(); ++a)
+      benchmark::DoNotOptimize(models[a].plain(*models[a].data, inputs().of[a][v].data()));
+    v ^= 1;
   }
 }
-BENCHMARK(evaluation)->Unit(benchmark::kMillisecond);
+
+void models_fast(benchmark::State& state) {
+  const auto models = computed_models();
+  int v = 0;
+  for (auto _ : state) {
+    for (std::size_t a = 0; a < models.size(); ++a) {
+      double g = 0.0;
+      models[a].routine(inputs().of[a][v].data(), g);
+      benchmark::DoNotOptimize(g);
+    }
+    v ^= 1;
+  }
+}
+
+void evaluation(benchmark::State& state) {
+  std::array<std::array<double, n_design>, 2> x;
+  for (int i = 0; i < n_design; ++i) {
+    x[0][i] = 0.25 + 0.5 * (i % 7) / 6.0;
+    x[1][i] = x[0][i] + 0.01;
+  }
+  double f = 0.0;
+  std::array<double, n_constraints> g{};
+  const int n = n_design, m = n_constraints;
+  int v = 0;
+  for (auto _ : state) {
+    func(n, m, x[v].data(), f, g.data());
+    benchmark::DoNotOptimize(f);
+    benchmark::DoNotOptimize(g.data());
+    v ^= 1;
+  }
+}
+
+// As many exp calls as the models make per evaluation, at arguments like theirs.
+void exp_calls(benchmark::State& state) {
+  int calls = 0;
+  for (const model_info& m : computed_models()) calls += m.data->nused + m.data->uselog;
+  std::vector<double> args(static_cast<std::size_t>(calls));
+  for (std::size_t i = 0; i < args.size(); ++i) args[i] = -0.8 * static_cast<double>(i % 997) / 997.0;
+  for (auto _ : state)
+    for (double a : args) benchmark::DoNotOptimize(std::exp(a));
+  state.counters["calls"] = calls;
+}
+
+// As many pow calls as the program's form makes per evaluation: one per distinct value of
+// every table of distinct values (tables shared between sets counted once).
+void pow_calls(benchmark::State& state) {
+  std::set<const double*> tables;
+  int calls = 0;
+  for (const model_info& m : computed_models())
+    if (tables.insert(m.data->levels->value).second) calls += m.data->levels->start[m.inputs];
+  std::vector<double> args(static_cast<std::size_t>(calls));
+  for (std::size_t i = 0; i < args.size(); ++i) args[i] = 1.5 * static_cast<double>(i % 991) / 991.0;
+  for (auto _ : state)
+    for (double a : args) benchmark::DoNotOptimize(std::pow(a, 1.9));
+  state.counters["calls"] = calls;
+}
+
+// Whole runs of a binary on the example design, each in the same scratch folder.
+void whole_run(benchmark::State& state, const char* binary) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("quivane_bench_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  fs::copy_file(QUIVANE_EXAMPLE_INPUT, dir / "input.txt", fs::copy_options::overwrite_existing);
+  long peak = 0;
+  for (auto _ : state) {
+    const bench::run_measure r = bench::run_in(binary, dir.string());
+    if (r.status != 0) {
+      state.SkipWithError("the run failed");
+      break;
+    }
+    peak = std::max(peak, r.peak_kb);
+  }
+  state.counters["peak_kB"] = static_cast<double>(peak);
+  fs::remove_all(dir);
+}
+
+BENCHMARK(models_plain)->Unit(benchmark::kMicrosecond);
+BENCHMARK(models_fast)->Unit(benchmark::kMicrosecond);
+BENCHMARK(evaluation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(exp_calls)->Unit(benchmark::kMicrosecond);
+BENCHMARK(pow_calls)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(whole_run, plain, QUIVANE_PLAIN_BINARY)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(whole_run, program, QUIVANE_BINARY)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Keeps each benchmark's time per iteration (microseconds) and counters for the summary.
+class summary_reporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> time;
+  std::map<std::string, double> counter;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) {
+      time[r.benchmark_name()] = r.GetAdjustedRealTime();
+      for (const auto& [name, c] : r.counters) counter[r.benchmark_name() + "/" + name] = c.value;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+void print_summary(const summary_reporter& r) {
+  const auto t = [&](const char* name) {
+    const auto at = r.time.find(name);
+    return at == r.time.end() ? NAN : at->second;
+  };
+  const double run = t("whole_run/program/real_time");
+  std::printf("\nmodels with built-in data: %zu\n", computed_models().size());
+  std::printf("in-process ratio, plain loops / program's form: %.1f (%.1f us / %.1f us)\n",
+              t("models_plain") / t("models_fast"), t("models_plain"), t("models_fast"));
+  std::printf("whole-run ratio, plain build / program: %.1f (%.0f us / %.0f us)\n",
+              t("whole_run/plain/real_time") / run, t("whole_run/plain/real_time"), run);
+  const auto peak = r.counter.find("whole_run/program/real_time/peak_kB");
+  if (peak != r.counter.end()) std::printf("peak resident memory of a run: %.0f kB\n", peak->second);
+  std::printf("share of a run: exp %.0f%%, pow %.0f%%, outside the evaluation (start, files, exit) %.0f%%\n",
+              100.0 * t("exp_calls") / run, 100.0 * t("pow_calls") / run, 100.0 * (run - t("evaluation")) / run);
+}
 
 }  // namespace
+}  // namespace quivane
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  quivane::summary_reporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  quivane::print_summary(reporter);
+  benchmark::Shutdown();
+  return 0;
+}

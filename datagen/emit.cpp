@@ -43,14 +43,40 @@ template std::string integer_array<int>(std::string_view, std::string_view, cons
 template std::string integer_array<std::uint16_t>(std::string_view, std::string_view,
                                                   const std::uint16_t*, int);
 
-std::string levels_source(std::string_view name, const sample_level_table& table) {
+namespace {
+
+// The declarations that give a table's level arrays and cache external linkage, so that
+// the sets selected from it can share them.
+std::string level_declarations(const std::string& base, const sample_level_table& table) {
+  return "extern const int " + base + "_start[" + std::to_string(table.start.size()) + "];\n" +
+         "extern const double " + base + "_value[" + std::to_string(table.value.size()) + "];\n" +
+         "extern const std::uint16_t " + base + "_level[" + std::to_string(table.level.size()) + "];\n" +
+         "distance_cache " + base + "_cache();\n";
+}
+
+}  // namespace
+
+std::string levels_source(std::string_view name, const sample_level_table& table, int d) {
   const std::string base(name);
-  return integer_array("int", base + "_start", table.start.data(), static_cast<int>(table.start.size())) +
+  const std::string count = std::to_string(table.value.size());
+  return level_declarations(base, table) + "\n" +
+         integer_array("int", base + "_start", table.start.data(), static_cast<int>(table.start.size())) +
          double_array(base + "_value", table.value.data(), static_cast<int>(table.value.size())) +
          integer_array("std::uint16_t", base + "_level", table.level.data(),
                        static_cast<int>(table.level.size())) +
-         "const sample_levels " + base + " = {" + base + "_start, " + base + "_value, " + base +
-         "_level};\n";
+         "\nnamespace {\nthread_local distance_cache_storage<" + std::to_string(d) + ", " + count + "> " + base +
+         "_terms;\n}  // namespace\n\ndistance_cache " + base + "_cache() { return " + base +
+         "_terms.view(); }\n\nconst sample_levels " + base + " = {" + base + "_start, " + base + "_value, " + base +
+         "_level, nullptr, " + base + "_cache};\n";
+}
+
+std::string selection_levels_source(std::string_view name, std::string_view parent,
+                                    const sample_level_table& parent_table, const std::vector<int>& rows) {
+  const std::string base(name), from(parent);
+  return level_declarations(from, parent_table) + "\n" +
+         integer_array("int", base + "_rows", rows.data(), static_cast<int>(rows.size())) + "\nconst sample_levels " +
+         base + " = {" + from + "_start, " + from + "_value, " + from + "_level, " + base + "_rows, " + from +
+         "_cache};\n";
 }
 
 std::uint64_t facts_hash(std::string_view text) {

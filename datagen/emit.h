@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "surrogate/sample_levels.h"
 
@@ -20,9 +21,16 @@ std::string double_array(std::string_view name, const double* values, int count)
 template <typename T>
 std::string integer_array(std::string_view type, std::string_view name, const T* values, int count);
 
-// The distinct-value table of a sample set, as arrays NAME_start, NAME_value, NAME_level
-// and the `sample_levels` NAME that points at them.
-std::string levels_source(std::string_view name, const sample_level_table& table);
+// The distinct-value table of a sample set of D inputs, as arrays NAME_start, NAME_value,
+// NAME_level, the thread's distance cache of the table (NAME_cache) and the
+// `sample_levels` NAME that points at them.
+std::string levels_source(std::string_view name, const sample_level_table& table, int d);
+
+// The `sample_levels` NAME of a set whose points are rows ROWS (0-based) of the table whose
+// levels are PARENT (as levels_source wrote them from PARENT_TABLE): it shares the parent's
+// arrays and distance cache and adds NAME_rows.
+std::string selection_levels_source(std::string_view name, std::string_view parent,
+                                    const sample_level_table& parent_table, const std::vector<int>& rows);
 
 // FNV-1a 64 of the text, for the banner's record of the facts a file was made from.
 std::uint64_t facts_hash(std::string_view text);

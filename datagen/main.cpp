@@ -102,16 +102,28 @@ int targets_held(const property_report& report, int& total) {
   return held;
 }
 
+// The levels of a set; one whose points are all rows of PARENT's table (a made set of the
+// same inputs, or nullptr) shares that table's levels and distance cache.
+std::string set_levels_source(const std::string& array, int points, int inputs, const std::vector<double>& s,
+                              const made_set* parent) {
+  if (parent != nullptr && parent->inputs == inputs) {
+    const std::vector<int> rows = rows_in_table(s.data(), points, parent->s.data(), parent->points, inputs);
+    if (!rows.empty())
+      return selection_levels_source(array + "_levels", "sample_set_" + parent->name + "_levels",
+                                     build_sample_levels(parent->s.data(), parent->points, inputs), rows);
+  }
+  return levels_source(array + "_levels", build_sample_levels(s.data(), points, inputs), inputs);
+}
+
 std::string sample_set_source(const std::string& name, int points, int inputs, const std::string& facts,
-                              const std::vector<double>& s) {
+                              const std::vector<double>& s, const made_set* parent = nullptr) {
   const std::string array = "sample_set_" + name;
   return banner("Sample set of constraint model " + name + " and its group: " + std::to_string(points) +
                     " points x " + std::to_string(inputs) + " inputs, column by column.",
                 facts_hash(facts)) +
          "#include <cstdint>\n\n#include \"models/model_data.h\"\n\nnamespace quivane {\n\n" +
          double_array(array, s.data(), static_cast<int>(s.size())) + "\n" +
-         levels_source(array + "_levels", build_sample_levels(s.data(), points, inputs)) +
-         "\n}  // namespace quivane\n";
+         set_levels_source(array, points, inputs, s, parent) + "\n}  // namespace quivane\n";
 }
 
 // The weights depend on the sample set too, so the model's hash covers the set's text.
@@ -223,7 +235,8 @@ bool make_pool_files(const point_table& g1, const model_filter& wanted, std::vec
     ok = all_binding_hold(report) && ok;
     tables.known[set.name] = tables.self;
     files.emplace_back("sample_set_" + set.name + ".cpp",
-                       sample_set_source(set.name, set.points, set.inputs, set.facts_text, set.s));
+                       sample_set_source(set.name, set.points, set.inputs, set.facts_text, set.s,
+                                         &set == &made.sets.front() ? nullptr : &made.sets.front()));
     if (entry->models.empty()) continue;
     const sample_level_table levels = build_sample_levels(set.s.data(), set.points, set.inputs);
     ok = make_models(entry->models, wanted, set.facts_text, set.s, levels.view(), files) && ok;

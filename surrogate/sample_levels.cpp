@@ -26,4 +26,35 @@ sample_level_table build_sample_levels(const double* s, int n, int d) {
   return table;
 }
 
+namespace {
+
+// The bit patterns of one row of a table stored column by column.
+std::vector<std::uint64_t> row_bits(const double* s, int n, int d, int i) {
+  std::vector<std::uint64_t> row(static_cast<std::size_t>(d));
+  for (int k = 0; k < d; ++k) row[k] = std::bit_cast<std::uint64_t>(s[i + static_cast<std::size_t>(k) * n]);
+  return row;
+}
+
+struct row_hash {
+  std::size_t operator()(const std::vector<std::uint64_t>& row) const {
+    std::uint64_t h = 14695981039346656037ull;
+    for (std::uint64_t v : row) h = (h ^ v) * 1099511628211ull;
+    return static_cast<std::size_t>(h);
+  }
+};
+
+}  // namespace
+
+std::vector<int> rows_in_table(const double* s, int n, const double* table, int rows, int d) {
+  std::unordered_map<std::vector<std::uint64_t>, int, row_hash> row_of;
+  for (int r = 0; r < rows; ++r) row_of.try_emplace(row_bits(table, rows, d, r), r);
+  std::vector<int> found(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const auto at = row_of.find(row_bits(s, n, d, i));
+    if (at == row_of.end()) return {};
+    found[i] = at->second;
+  }
+  return found;
+}
+
 }  // namespace quivane

@@ -9,13 +9,41 @@
 
 namespace quivane {
 
+// The distance terms of one table of distinct values on one thread, as the last input
+// vector gave them, and room for one model's products of theta and those terms. Every model
+// over the table reads the terms while its input and exponent are those they were formed
+// for, and forms them again otherwise.
+struct distance_cache {
+  int* valid;       // 0 until the first terms are formed
+  double* p;        // the exponent they were formed with
+  double* x;        // d values: the input they were formed for
+  double* term;     // one per distinct value
+  double* product;  // one per distinct value: theta(k) times the term, for the model at hand
+};
+
+// Fixed storage of one distance cache; zero-initialised, so it needs no construction.
+template <int D, int L>
+struct distance_cache_storage {
+  int valid;
+  double p;
+  double x[D];
+  double term[L];
+  double product[L];
+  distance_cache view() { return {&valid, &p, x, term, product}; }
+};
+
 // Built-in form: `value` holds the distinct values of column 1, then of column 2, ...,
-// column k's from start[k-1] up to start[k]; `level[(i-1)*d + (k-1)]` is the position in
-// `value` of s(i,k), bit for bit.
+// column k's from start[k-1] up to start[k]; `level[(r-1)*d + (k-1)]` is the position in
+// `value` of coordinate k of the table's row r, bit for bit. A set that is an ordered
+// selection of another table's points shares that table's values and levels: `rows[i-1]`
+// is the row of its point i there (nullptr: point i is row i). `cache` gives the calling
+// thread's distance cache of the table (nullptr: each model forms its own terms).
 struct sample_levels {
   const int* start;             // d + 1 positions, start[0] = 0
   const double* value;
-  const std::uint16_t* level;   // N x d, point by point
+  const std::uint16_t* level;   // rows x d, row by row
+  const int* rows = nullptr;
+  distance_cache (*cache)() = nullptr;
 };
 
 // Owning form, as the generator and the tests build it from a sample set stored column by
@@ -29,5 +57,9 @@ struct sample_level_table {
 
 // Throws std::length_error when the distinct values do not fit 16-bit positions.
 sample_level_table build_sample_levels(const double* s, int n, int d);
+
+// The row of each of the N points of S (column by column, n x d) in TABLE (rows x d, column
+// by column), bit for bit; empty when a point is no row of it.
+std::vector<int> rows_in_table(const double* s, int n, const double* table, int rows, int d);
 
 }  // namespace quivane

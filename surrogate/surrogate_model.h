@@ -3,12 +3,15 @@
 // optionally returned as offset + exp(predictor).
 //
 // A model is one `surrogate_model<D, N>` in static storage, filled from its built-in
-// `surrogate_parameters` on first use. Every loop runs in the stated order and every
-// operation is rounded once, so results are fixed bit for bit given libm's pow and exp.
+// `surrogate_parameters` on first use: its arrays refer to the built-in tables, which are
+// never copied. Every loop runs in the stated order and every operation is rounded once,
+// so results are fixed bit for bit given libm's pow and exp.
 #pragma once
 
-#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "surrogate/sample_levels.h"
 
@@ -31,19 +34,22 @@ struct surrogate_parameters {
 };
 
 // Parameter set and work storage of one model with D inputs and N sample points.
-// The single response index of every field is kept as an extent of one.
+// The single response index of every field is kept as an extent of one. The arrays of the
+// parameter set are the built-in tables themselves (N x d, d, d + 1 and N values). The
+// plain loops fill dxp whole; the distinct-value form uses its front only when the model
+// forms its own terms, so a model that shares its table's terms leaves it untouched.
 template <int D, int N>
 struct surrogate_model {
   int loaded = 0;
   int nused[1] = {};
   int uselog[1] = {};
   double p = 0.0;
-  double s[N * D] = {};
-  double theta[D] = {};
+  const double* s = nullptr;
+  const double* theta = nullptr;
   double evp[1] = {};
-  double beta[D + 1] = {};
+  const double* beta = nullptr;
   double sigmasqr = 0.0;
-  double pcoef[N] = {};
+  const double* pcoef = nullptr;
   double offset[1] = {};
   double dxp[N * D] = {};
   double yj = 0.0;
@@ -62,12 +68,12 @@ void load_surrogate(surrogate_model<D, N>& m, const surrogate_parameters& data) 
   m.nused[0] = data.nused;
   m.uselog[0] = data.uselog;
   m.p = data.p;
-  std::copy(data.s, data.s + N * D, m.s);
-  std::copy(data.theta, data.theta + D, m.theta);
+  m.s = data.s;
+  m.theta = data.theta;
   m.evp[0] = data.evp;
-  std::copy(data.beta, data.beta + D + 1, m.beta);
+  m.beta = data.beta;
   m.sigmasqr = data.sigmasqr;
-  std::copy(data.pcoef, data.pcoef + N, m.pcoef);
+  m.pcoef = data.pcoef;
   m.offset[0] = data.offset;
 }
 
@@ -113,48 +119,82 @@ void evaluate_surrogate_plain(surrogate_model<D, N>& m, const surrogate_paramete
   write_output(m, gout);
 }
 
-// The same evaluation with one distance term per distinct coordinate value, held at the
-// front of dxp's storage: every term is the pow of the same operands as in the plain form
-// and every sum keeps its order, so the result has the same bits.
+// The products theta(k) * pow(|xin(k) - v|, p), one per distinct value v of each column:
+// every pow and every product has the operands of the plain form. With a distance cache
+// the terms come from the table's cache, formed again only when the input or the exponent
+// differ bit for bit from those it holds; without one they are formed in the model's dxp.
+template <int D, int N>
+const double* level_products(surrogate_model<D, N>& m, const sample_levels& levels, const double* xin) {
+  if (levels.cache == nullptr) {
+    for (int k = 0; k < D; ++k)
+      for (int l = levels.start[k]; l < levels.start[k + 1]; ++l)
+        m.dxp[l] = std::pow(std::fabs(xin[k] - levels.value[l]), m.p);
+    for (int k = 0; k < D; ++k)
+      for (int l = levels.start[k]; l < levels.start[k + 1]; ++l) m.dxp[l] = m.theta[k] * m.dxp[l];
+    return m.dxp;
+  }
+  const distance_cache cache = levels.cache();
+  if (*cache.valid == 0 || std::bit_cast<std::uint64_t>(*cache.p) != std::bit_cast<std::uint64_t>(m.p) ||
+      std::memcmp(cache.x, xin, sizeof(double) * D) != 0) {
+    for (int k = 0; k < D; ++k)
+      for (int l = levels.start[k]; l < levels.start[k + 1]; ++l)
+        cache.term[l] = std::pow(std::fabs(xin[k] - levels.value[l]), m.p);
+    std::memcpy(cache.x, xin, sizeof(double) * D);
+    *cache.p = m.p;
+    *cache.valid = 1;
+  }
+  for (int k = 0; k < D; ++k)
+    for (int l = levels.start[k]; l < levels.start[k + 1]; ++l) cache.product[l] = m.theta[k] * cache.term[l];
+  return cache.product;
+}
+
+// The same evaluation from the distinct values of the coordinates: the products of theta
+// and the distance terms are formed once per distinct value, and each point's sum adds
+// them in input order, as the plain form does, so the result has the same bits.
 template <int D, int N>
 void evaluate_surrogate_by_levels(surrogate_model<D, N>& m, const surrogate_parameters& data,
                                   const double* xin, double& gout) {
   if (m.loaded == 0) load_surrogate(m, data);
   const sample_levels& levels = *data.levels;
-
-  for (int k = 0; k < D; ++k)
-    for (int l = levels.start[k]; l < levels.start[k + 1]; ++l)
-      m.dxp[l] = std::pow(std::fabs(xin[k] - levels.value[l]), m.p);
+  const double* product = level_products(m, levels, xin);
 
   add_trend(m, xin);
 
-  // Four points at a time, each sum in its own register and in its own order; the terms
+  // Eight points at a time, each sum in its own register and in its own order; the terms
   // still join yj point by point.
+  const auto row = [&](int i) { return levels.level + (levels.rows ? levels.rows[i] : i) * D; };
   const int nused = m.nused[0];
   int i = 0;
-  for (; i + 4 <= nused; i += 4) {
-    const std::uint16_t* l0 = levels.level + i * D;
-    const std::uint16_t* l1 = l0 + D;
-    const std::uint16_t* l2 = l1 + D;
-    const std::uint16_t* l3 = l2 + D;
-    double s0 = +0.0, s1 = +0.0, s2 = +0.0, s3 = +0.0;
-    for (int k = 0; k < D; ++k) {
-      const double t = m.theta[k];
-      s0 = s0 + t * m.dxp[l0[k]];
-      s1 = s1 + t * m.dxp[l1[k]];
-      s2 = s2 + t * m.dxp[l2[k]];
-      s3 = s3 + t * m.dxp[l3[k]];
-    }
-    const double sums[4] = {s0, s1, s2, s3};
-    for (int j = 0; j < 4; ++j) {
-      m.sum = sums[j];
+  for (; i + 8 <= nused; i += 8) {
+    const std::uint16_t* l[8];
+    for (int j = 0; j < 8; ++j) l[j] = row(i + j);
+    double s[8] = {+0.0, +0.0, +0.0, +0.0, +0.0, +0.0, +0.0, +0.0};
+    int k = 0;
+    // Four levels of a point in one load; each sum still adds its terms in input order.
+    if constexpr (std::endian::native == std::endian::little)
+      for (; k + 4 <= D; k += 4) {
+#pragma GCC unroll 8
+        for (int j = 0; j < 8; ++j) {
+          std::uint64_t w;
+          std::memcpy(&w, l[j] + k, sizeof w);
+          s[j] = s[j] + product[w & 0xffffu];
+          s[j] = s[j] + product[(w >> 16) & 0xffffu];
+          s[j] = s[j] + product[(w >> 32) & 0xffffu];
+          s[j] = s[j] + product[w >> 48];
+        }
+      }
+    for (; k < D; ++k)
+#pragma GCC unroll 8
+      for (int j = 0; j < 8; ++j) s[j] = s[j] + product[l[j][k]];
+    for (int j = 0; j < 8; ++j) {
+      m.sum = s[j];
       add_correlation_term(m, i + j);
     }
   }
   for (; i < nused; ++i) {
-    const std::uint16_t* level = levels.level + i * D;
+    const std::uint16_t* level = row(i);
     double sum = +0.0;
-    for (int k = 0; k < D; ++k) sum = sum + m.theta[k] * m.dxp[level[k]];
+    for (int k = 0; k < D; ++k) sum = sum + product[level[k]];
     m.sum = sum;
     add_correlation_term(m, i);
   }
@@ -162,14 +202,18 @@ void evaluate_surrogate_by_levels(surrogate_model<D, N>& m, const surrogate_para
   write_output(m, gout);
 }
 
-// One evaluation at XIN (D values, read only); writes GOUT once, as the last action.
+// One evaluation at XIN (D values, read only); writes GOUT once, as the last action. A
+// build with QUIVANE_PLAIN_LOOPS defined evaluates by the plain loops alone, for measuring.
 template <int D, int N>
 void evaluate_surrogate(surrogate_model<D, N>& m, const surrogate_parameters& data,
                         const double* xin, double& gout) {
-  if (data.levels != nullptr)
+#ifndef QUIVANE_PLAIN_LOOPS
+  if (data.levels != nullptr) {
     evaluate_surrogate_by_levels(m, data, xin, gout);
-  else
-    evaluate_surrogate_plain(m, data, xin, gout);
+    return;
+  }
+#endif
+  evaluate_surrogate_plain(m, data, xin, gout);
 }
 
 }  // namespace quivane

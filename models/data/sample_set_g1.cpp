@@ -3847,6 +3847,11 @@ const double sample_set_g1[23023] = {
     0.723048449,
 };
 
+extern const int sample_set_g1_levels_start[92];
+extern const double sample_set_g1_levels_value[1866];
+extern const std::uint16_t sample_set_g1_levels_level[23023];
+distance_cache sample_set_g1_levels_cache();
+
 const int sample_set_g1_levels_start[92] = {
     0, 29, 58, 88, 119, 150, 179, 210, 239, 269, 304, 334, 364, 395, 417, 448,
     479, 509, 540, 570, 598, 628, 658, 688, 718, 748, 778, 808, 839, 870, 900, 931,
@@ -5609,6 +5614,13 @@ const std::uint16_t sample_set_g1_levels_level[23023] = {
     1755, 1757, 1760, 1764, 1767, 1770, 1773, 1779, 1783, 1788, 1794, 1797, 1799, 1804, 1806, 1808,
     1811, 1815, 1818, 1822, 1825, 1828, 1831, 1834, 1837, 1842, 1848, 1851, 1853, 1855, 1861,
 };
-const sample_levels sample_set_g1_levels = {sample_set_g1_levels_start, sample_set_g1_levels_value, sample_set_g1_levels_level};
+
+namespace {
+thread_local distance_cache_storage<91, 1866> sample_set_g1_levels_terms;
+}  // namespace
+
+distance_cache sample_set_g1_levels_cache() { return sample_set_g1_levels_terms.view(); }
+
+const sample_levels sample_set_g1_levels = {sample_set_g1_levels_start, sample_set_g1_levels_value, sample_set_g1_levels_level, nullptr, sample_set_g1_levels_cache};
 
 }  // namespace quivane

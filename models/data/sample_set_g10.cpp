@@ -11252,6 +11252,11 @@ const double sample_set_g10[67456] = {
     2.1, 2.1, 2.1, 2.1,
 };
 
+extern const int sample_set_g10_levels_start[125];
+extern const double sample_set_g10_levels_value[4900];
+extern const std::uint16_t sample_set_g10_levels_level[67456];
+distance_cache sample_set_g10_levels_cache();
+
 const int sample_set_g10_levels_start[125] = {
     0, 41, 75, 113, 154, 191, 231, 270, 311, 349, 394, 434, 474, 514, 554, 590,
     630, 669, 703, 737, 771, 804, 845, 885, 926, 966, 1006, 1047, 1087, 1126, 1165, 1206,
@@ -16299,6 +16304,13 @@ const std::uint16_t sample_set_g10_levels_level[67456] = {
     3652, 3698, 3721, 3765, 3832, 3857, 3882, 3939, 3967, 4002, 4042, 4108, 4112, 4163, 4193, 4270,
     4304, 4345, 4377, 4401, 4469, 4510, 4542, 4586, 4634, 4687, 4729, 4757, 4829, 4842, 4857, 4892,
 };
-const sample_levels sample_set_g10_levels = {sample_set_g10_levels_start, sample_set_g10_levels_value, sample_set_g10_levels_level};
+
+namespace {
+thread_local distance_cache_storage<124, 4900> sample_set_g10_levels_terms;
+}  // namespace
+
+distance_cache sample_set_g10_levels_cache() { return sample_set_g10_levels_terms.view(); }
+
+const sample_levels sample_set_g10_levels = {sample_set_g10_levels_start, sample_set_g10_levels_value, sample_set_g10_levels_level, nullptr, sample_set_g10_levels_cache};
 
 }  // namespace quivane

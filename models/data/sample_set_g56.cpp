@@ -1608,6 +1608,11 @@ const double sample_set_g56[9592] = {
     2.35, 1.5, 2.45, 1.85,
 };
 
+extern const int sample_set_g56_levels_start[45];
+extern const double sample_set_g56_levels_value[1342];
+extern const std::uint16_t sample_set_g56_levels_level[9592];
+distance_cache sample_set_g56_levels_cache();
+
 const int sample_set_g56_levels_start[45] = {
     0, 31, 61, 90, 121, 152, 182, 213, 241, 272, 303, 334, 363, 392, 423, 453,
     483, 513, 543, 573, 604, 635, 665, 696, 727, 758, 789, 820, 849, 878, 909, 939,
@@ -2441,6 +2446,13 @@ const std::uint16_t sample_set_g56_levels_level[9592] = {
     617, 636, 666, 711, 728, 765, 807, 821, 850, 906, 910, 968, 974, 1027, 1032, 1090,
     1121, 1123, 1154, 1202, 1224, 1271, 1278, 1330,
 };
-const sample_levels sample_set_g56_levels = {sample_set_g56_levels_start, sample_set_g56_levels_value, sample_set_g56_levels_level};
+
+namespace {
+thread_local distance_cache_storage<44, 1342> sample_set_g56_levels_terms;
+}  // namespace
+
+distance_cache sample_set_g56_levels_cache() { return sample_set_g56_levels_terms.view(); }
+
+const sample_levels sample_set_g56_levels = {sample_set_g56_levels_start, sample_set_g56_levels_value, sample_set_g56_levels_level, nullptr, sample_set_g56_levels_cache};
 
 }  // namespace quivane

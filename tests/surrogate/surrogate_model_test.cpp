@@ -141,6 +141,52 @@ TEST(SurrogateModel, LevelsGiveThePlainBits) {
   }
 }
 
+// Models that share a table's distance cache: one of another exponent, and one whose
+// points are the table's rows in another order, each called in turn with the same input
+// and with another, must give the plain bits; the cache is formed again for a new exponent.
+TEST(SurrogateModel, SharedDistanceCacheFollowsExponentAndRows) {
+  constexpr int gd = 3, gn = 9;
+  std::mt19937_64 random(7);
+  std::vector<double> gs(gn * gd), reversed(gn * gd), gtheta = {0.5, 1.25, 0.75}, gbeta = {1.0, 0.0, 0.0, 0.0};
+  std::vector<double> gpcoef(gn);
+  for (double& v : gs) v = static_cast<double>(random() % 5) / 4.0;
+  for (double& v : gpcoef) v = static_cast<double>(random() % 2001) / 100.0 - 10.0;
+  std::vector<int> rows(gn);
+  for (int i = 0; i < gn; ++i) {
+    rows[i] = gn - 1 - i;
+    for (int k = 0; k < gd; ++k) reversed[i + k * gn] = gs[rows[i] + k * gn];
+  }
+  EXPECT_EQ(rows_in_table(reversed.data(), gn, gs.data(), gn, gd), rows);
+  const sample_level_table table = build_sample_levels(gs.data(), gn, gd);
+  static distance_cache_storage<gd, 64> storage;
+  sample_levels shared = table.view();
+  shared.cache = [] { return storage.view(); };
+  sample_levels selected = shared;
+  selected.rows = rows.data();
+
+  const surrogate_parameters a{gn, 0, 1.9, gs.data(), gtheta.data(), 0.0, gbeta.data(), 1.0, gpcoef.data(), 0.0, &shared};
+  surrogate_parameters b = a, c = a;
+  b.p = 1.5;
+  c.s = reversed.data();
+  c.levels = &selected;
+  const surrogate_parameters* models[] = {&a, &b, &c, &a, &c, &b, &b, &a};
+  surrogate_model<gd, gn> fast[3], plain;
+  const std::vector<double> inputs[] = {{0.2, 0.4, 0.6}, {0.2, 0.4, 0.9}};
+  int call = 0;
+  for (const auto& x : {inputs[0], inputs[0], inputs[1], inputs[0]})
+    for (const surrogate_parameters* m : models) {
+      surrogate_parameters as_plain = *m;
+      as_plain.levels = nullptr;
+      plain.loaded = 0;
+      double want = 0.0, got = 0.0;
+      evaluate_surrogate_plain(plain, as_plain, x.data(), want);
+      const int own = m == &a ? 0 : m == &b ? 1 : 2;
+      evaluate_surrogate(fast[own], *m, x.data(), got);
+      ASSERT_EQ(bits(got), bits(want)) << "call " << call;
+      ++call;
+    }
+}
+
 TEST(SampleLevels, TellsValuesApartByTheirBits) {
   // 0.1 + 0.2 is not the double nearest 0.3; -0.0 and +0.0 are two values too.
   const double column_major[] = {0.3, 0.1 + 0.2, 0.3, -0.0, /* column 2 */ 1.0, 1.0, 0.0, 1.0};

@@ -1,0 +1,51 @@
+#include "models/model_table.h"
+
+#include <memory>
+
+#include "models/model_data.h"
+
+namespace quivane {
+namespace {
+
+template <int D, int N>
+double plain_loops(const surrogate_parameters& data, const double* xin) {
+  static const auto model = std::make_unique<surrogate_model<D, N>>();
+  surrogate_parameters plain = data;
+  plain.levels = nullptr;
+  model->loaded = 0;
+  double gout = 0.0;
+  evaluate_surrogate_plain(*model, plain, xin, gout);
+  return gout;
+}
+
+template <int D, int N>
+constexpr model_info entry(int number, model_routine routine, const surrogate_parameters& data) {
+  return {number, routine, &data, D, N, plain_loops<D, N>};
+}
+
+const model_info table[] = {
+    entry<91, 253>(1, g1, g1_parameters),
+    entry<124, 544>(12, g12, g12_parameters),
+    entry<124, 544>(14, g14, g14_parameters),
+    entry<124, 544>(16, g16, g16_parameters),
+    entry<124, 544>(17, g17, g17_parameters),
+    entry<124, 544>(18, g18, g18_parameters),
+    entry<124, 411>(19, g19, g19_parameters),
+    entry<124, 479>(20, g20, g20_parameters),
+    entry<124, 445>(21, g21, g21_parameters),
+    entry<124, 514>(30, g30, g30_parameters),
+    entry<124, 514>(31, g31, g31_parameters),
+    entry<124, 514>(39, g39, g39_parameters),
+    entry<124, 514>(40, g40, g40_parameters),
+    entry<124, 514>(50, g50, g50_parameters),
+    entry<124, 514>(51, g51, g51_parameters),
+    entry<124, 514>(52, g52, g52_parameters),
+    entry<124, 514>(53, g53, g53_parameters),
+    entry<124, 514>(54, g54, g54_parameters),
+};
+
+}  // namespace
+
+std::span<const model_info> computed_models() { return table; }
+
+}  // namespace quivane

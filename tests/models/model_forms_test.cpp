@@ -1,0 +1,132 @@
+// Every model with built-in data, through the routine the program calls, against the plain
+// loops over `s`, bit for bit: at each of its sample points, near them, at random inputs
+// inside and outside the range of the points, and at zero, huge and non-finite inputs; and
+// in calls of many models in turn, whose shared distance terms must follow the input. The
+// committed levels must also describe the set: each point's level is its coordinate.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "models/model_table.h"
+#include "tests/bit_patterns.h"
+
+namespace quivane {
+namespace {
+
+double coordinate(const model_info& m, int i, int k) { return m.data->s[i + static_cast<std::size_t>(k) * m.points]; }
+
+// The lowest and highest value of each column of the model's set.
+std::pair<std::vector<double>, std::vector<double>> column_ranges(const model_info& m) {
+  std::vector<double> low(m.inputs, INFINITY), high(m.inputs, -INFINITY);
+  for (int k = 0; k < m.inputs; ++k)
+    for (int i = 0; i < m.points; ++i) {
+      low[k] = std::min(low[k], coordinate(m, i, k));
+      high[k] = std::max(high[k], coordinate(m, i, k));
+    }
+  return {low, high};
+}
+
+std::vector<std::vector<double>> probe_inputs(const model_info& m) {
+  std::vector<std::vector<double>> inputs;
+  std::vector<double> x(m.inputs);
+  for (int i = 0; i < m.points; ++i) {
+    for (int k = 0; k < m.inputs; ++k) x[k] = coordinate(m, i, k);
+    inputs.push_back(x);
+  }
+  std::mt19937_64 random(4711 + m.number);
+  for (int t = 0; t < 32; ++t) {  // a point of the set, moved a little in every coordinate
+    const int i = static_cast<int>(random() % m.points);
+    for (int k = 0; k < m.inputs; ++k)
+      x[k] = coordinate(m, i, k) + std::ldexp(static_cast<double>(random() % 2001) - 1000.0, -14);
+    inputs.push_back(x);
+  }
+  const auto [low, high] = column_ranges(m);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  for (int t = 0; t < 24; ++t) {  // inside the range, then up to one range beyond either end
+    const double reach = t < 16 ? 1.0 : 3.0;
+    for (int k = 0; k < m.inputs; ++k)
+      x[k] = low[k] + (high[k] - low[k]) * ((unit(random) * reach) - (reach - 1.0) / 2.0);
+    inputs.push_back(x);
+  }
+  inputs.emplace_back(m.inputs, 0.0);
+  const double odd[] = {1e300, -1e300, std::numeric_limits<double>::quiet_NaN(), INFINITY, -INFINITY, -0.0};
+  for (const double v : odd) {
+    x = inputs.front();
+    x[m.inputs / 2] = v;
+    inputs.push_back(x);
+  }
+  return inputs;
+}
+
+class ModelForms : public testing::TestWithParam<model_info> {};
+
+TEST_P(ModelForms, LevelsDescribeTheSet) {
+  const model_info& m = GetParam();
+  const sample_levels& levels = *m.data->levels;
+  for (int i = 0; i < m.points; ++i) {
+    const int row = levels.rows != nullptr ? levels.rows[i] : i;
+    for (int k = 0; k < m.inputs; ++k) {
+      const int l = levels.level[static_cast<std::size_t>(row) * m.inputs + k];
+      ASSERT_GE(l, levels.start[k]) << "point " << i + 1 << " input " << k + 1;
+      ASSERT_LT(l, levels.start[k + 1]) << "point " << i + 1 << " input " << k + 1;
+      ASSERT_EQ(bits(levels.value[l]), bits(coordinate(m, i, k))) << "point " << i + 1 << " input " << k + 1;
+    }
+  }
+}
+
+TEST_P(ModelForms, RoutineGivesThePlainBits) {
+  const model_info& m = GetParam();
+  for (const std::vector<double>& x : probe_inputs(m)) {
+    double fast = 0.0;
+    m.routine(x.data(), fast);
+    const double plain = m.plain(*m.data, x.data());
+    ASSERT_TRUE(same_result(fast, plain)) << fast << " against " << plain;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Computed, ModelForms, testing::ValuesIn(computed_models().begin(), computed_models().end()),
+                         [](const testing::TestParamInfo<model_info>& param) {
+                           std::string name = std::to_string(param.param.number);
+                           return name.insert(0, 1, 'g');
+                         });
+
+// Models of one set share its distance terms: calls in a random order of models and of a
+// few inputs per input vector must each give the plain bits, also when a call repeats the
+// input of the call before it, or differs from it in the last coordinate or in the sign of a zero.
+TEST(SharedDistanceTerms, FollowTheInputFromCallToCall) {
+  const std::span<const model_info> models = computed_models();
+  std::mt19937_64 random(99);
+  // Three inputs per input-vector length near a point of the first model of that length,
+  // each differing from the first in one coordinate.
+  std::vector<std::vector<std::vector<double>>> inputs_of(models.size());
+  for (std::size_t a = 0; a < models.size(); ++a) {
+    const model_info& first = *std::find_if(models.begin(), models.end(),
+                                            [&](const model_info& m) { return m.inputs == models[a].inputs; });
+    std::vector<double> x(first.inputs);
+    for (int k = 0; k < first.inputs; ++k) x[k] = coordinate(first, 0, k) + 0.01;
+    x[0] = 0.0;
+    std::vector<double> one_moved = x, signed_zero = x;
+    one_moved[first.inputs - 1] += 0.25;
+    signed_zero[0] = -0.0;
+    inputs_of[a] = {x, one_moved, signed_zero};
+  }
+  std::vector<std::vector<double>> plain(models.size());
+  for (std::size_t a = 0; a < models.size(); ++a)
+    for (const auto& x : inputs_of[a]) plain[a].push_back(models[a].plain(*models[a].data, x.data()));
+  for (int call = 0; call < 300; ++call) {
+    const std::size_t a = random() % models.size();
+    const std::size_t which = random() % 3;
+    double fast = 0.0;
+    models[a].routine(inputs_of[a][which].data(), fast);
+    ASSERT_TRUE(same_result(fast, plain[a][which]))
+        << "g" << models[a].number << " input " << which << " at call " << call;
+  }
+}
+
+}  // namespace
+}  // namespace quivane
