@@ -95,6 +95,30 @@ INSTANTIATE_TEST_SUITE_P(Computed, ModelForms, testing::ValuesIn(computed_models
                            return name.insert(0, 1, 'g');
                          });
 
+// The table lists every model that computes: the routines it leaves out are the ones that
+// still write NaN, so a model given data but missing from the table cannot escape the
+// comparisons above.
+TEST(ModelTable, ListsEveryComputedModel) {
+  const model_routine routines[] = {
+      g1,  g2,  g3,  g4,  g5,  g6,  g7,  g8,  g9,  g10, g11, g12, g13, g14, g15, g16, g17,
+      g18, g19, g20, g21, g22, g23, g24, g25, g26, g27, g28, g29, g30, g31, g32, g33, g34,
+      g35, g36, g37, g38, g39, g40, g41, g42, g43, g44, g45, g46, g47, g48, g49, g50, g51,
+      g52, g53, g54, g55, g56, g57, g58, g59, g60, g61, g62, g63, g64, g65, g66, g67, g68};
+  std::vector<bool> listed(69, false);
+  for (const model_info& m : computed_models()) {
+    ASSERT_TRUE(m.number >= 1 && m.number <= 68 && !listed[m.number]) << "g" << m.number;
+    listed[m.number] = true;
+    EXPECT_EQ(m.routine, routines[m.number - 1]) << "g" << m.number;
+  }
+  const std::vector<double> x(124, 1.25);
+  for (int n = 1; n <= 68; ++n) {
+    if (listed[n]) continue;
+    double g = 0.0;
+    routines[n - 1](x.data(), g);
+    EXPECT_TRUE(std::isnan(g)) << "g" << n << " computes but is not in the table";
+  }
+}
+
 // Models of one set share its distance terms: calls in a random order of models and of a
 // few inputs per input vector must each give the plain bits, also when a call repeats the
 // input of the call before it, or differs from it in the last coordinate or in the sign of a zero.
