@@ -3,6 +3,7 @@
 #include "datagen/facts/g10_group_facts.h"
 #include "datagen/facts/g22_group_facts.h"
 #include "datagen/facts/g48_group_facts.h"
+#include "datagen/facts/g56_group_facts.h"
 #include "datagen/facts/xopt_model_facts.h"
 #include "datagen/facts/g31_group_facts.h"
 #include "models/model_data.h"
@@ -40,7 +41,8 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g39_model_facts, scheme_evaluator<124, 514>, &g39_parameters},
         {g40_model_facts, scheme_evaluator<124, 514>, &g40_parameters},
         {g31_model_facts, scheme_evaluator<124, 514>, &g31_parameters}}},
-      {"g56", 218, 44, g56_sample_set_facts, sample_set_g56},
+      {"g56", 218, 44, g56_sample_set_facts, sample_set_g56,
+       {{g56_model_facts, scheme_evaluator<44, 218>, &g56_parameters}}},
       {"g2", 188, 96, g2_sample_set_facts, sample_set_g2},
   };
   return sets;
@@ -55,7 +57,11 @@ set_tables committed_tables(const pool_set_entry& entry) {
 }
 
 const model_relations& catalogue_relations() {
-  static const model_relations relations = {};  // g1 alone relates to no other model
+  static const model_relations relations = [] {
+    model_relations all;
+    for (const model_relations* group : {&xrrrr_relations()}) all.insert(all.end(), group->begin(), group->end());
+    return all;
+  }();
   return relations;
 }
 
