@@ -4,6 +4,7 @@
 #include "datagen/facts/g22_group_facts.h"
 #include "datagen/facts/g48_group_facts.h"
 #include "datagen/facts/g56_group_facts.h"
+#include "datagen/facts/g63_group_facts.h"
 #include "datagen/facts/xopt_model_facts.h"
 #include "datagen/facts/g31_group_facts.h"
 #include "models/model_data.h"
@@ -42,7 +43,8 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g40_model_facts, scheme_evaluator<124, 514>, &g40_parameters},
         {g31_model_facts, scheme_evaluator<124, 514>, &g31_parameters}}},
       {"g56", 218, 44, g56_sample_set_facts, sample_set_g56,
-       {{g56_model_facts, scheme_evaluator<44, 218>, &g56_parameters}}},
+       {{g56_model_facts, scheme_evaluator<44, 218>, &g56_parameters},
+        {g63_model_facts, scheme_evaluator<44, 218>, &g63_parameters}}},
       {"g2", 188, 96, g2_sample_set_facts, sample_set_g2},
   };
   return sets;

@@ -40,6 +40,7 @@ extern const sample_levels sample_set_g56_levels;
 extern const double sample_set_g2[188 * 96];
 extern const sample_levels sample_set_g2_levels;
 extern const surrogate_parameters g56_parameters;
+extern const surrogate_parameters g63_parameters;
 extern const surrogate_parameters g50_parameters;
 extern const surrogate_parameters g51_parameters;
 extern const surrogate_parameters g52_parameters;

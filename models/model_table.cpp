@@ -42,6 +42,8 @@ const model_info table[] = {
     entry<124, 514>(52, g52, g52_parameters),
     entry<124, 514>(53, g53, g53_parameters),
     entry<124, 514>(54, g54, g54_parameters),
+    entry<44, 218>(56, g56, g56_parameters),
+    entry<44, 218>(63, g63, g63_parameters),
 };
 
 }  // namespace

@@ -1,0 +1,15 @@
+// Constraint model g63: 44 inputs from xrrrr, 218 sample points, constant trend, log
+// output. Its parameter set is the generated g63_parameters; the evaluation is the shared
+// scheme.
+#include "models/model_data.h"
+#include "models/models.h"
+#include "surrogate/surrogate_model.h"
+
+namespace quivane {
+
+void g63(const double* xin, double& gout) {
+  static surrogate_model<44, 218> model;
+  evaluate_surrogate(model, g63_parameters, xin, gout);
+}
+
+}  // namespace quivane
