@@ -3017,6 +3017,11 @@ const double sample_set_g2[18048] = {
     0.723048449, 0.723048449, 0.723048449, 0.723048449, 0.723048449, 0.723048449,
 };
 
+extern const int sample_set_g2_levels_start[97];
+extern const double sample_set_g2_levels_value[1789];
+extern const std::uint16_t sample_set_g2_levels_level[18048];
+distance_cache sample_set_g2_levels_cache();
+
 const int sample_set_g2_levels_start[97] = {
     0, 29, 56, 81, 111, 134, 163, 193, 222, 252, 287, 313, 338, 366, 393, 422,
     450, 479, 508, 536, 565, 594, 624, 652, 682, 706, 736, 767, 794, 823, 850, 878,
@@ -4457,6 +4462,13 @@ const std::uint16_t sample_set_g2_levels_level[18048] = {
     1688, 1691, 1693, 1695, 1699, 1702, 1706, 1711, 1713, 1716, 1719, 1722, 1725, 1728, 1732, 1735,
     1737, 1741, 1744, 1748, 1751, 1753, 1757, 1760, 1763, 1766, 1769, 1772, 1776, 1777, 1781, 1786,
 };
-const sample_levels sample_set_g2_levels = {sample_set_g2_levels_start, sample_set_g2_levels_value, sample_set_g2_levels_level};
+
+namespace {
+thread_local distance_cache_storage<96, 1789> sample_set_g2_levels_terms;
+}  // namespace
+
+distance_cache sample_set_g2_levels_cache() { return sample_set_g2_levels_terms.view(); }
+
+const sample_levels sample_set_g2_levels = {sample_set_g2_levels_start, sample_set_g2_levels_value, sample_set_g2_levels_level, nullptr, sample_set_g2_levels_cache};
 
 }  // namespace quivane
