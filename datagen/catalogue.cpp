@@ -39,7 +39,14 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g54_model_facts, scheme_evaluator<124, 514>, &g54_parameters},
         {g39_model_facts, scheme_evaluator<124, 514>, &g39_parameters},
         {g40_model_facts, scheme_evaluator<124, 514>, &g40_parameters},
-        {g31_model_facts, scheme_evaluator<124, 514>, &g31_parameters}}},
+        {g31_model_facts, scheme_evaluator<124, 514>, &g31_parameters},
+        {g22_model_facts, scheme_evaluator<124, 514>, &g22_parameters},
+        {g23_model_facts, scheme_evaluator<124, 514>, &g23_parameters},
+        {g24_model_facts, scheme_evaluator<124, 514>, &g24_parameters},
+        {g25_model_facts, scheme_evaluator<124, 514>, &g25_parameters},
+        {g26_model_facts, scheme_evaluator<124, 514>, &g26_parameters},
+        {g28_model_facts, scheme_evaluator<124, 514>, &g28_parameters},
+        {g29_model_facts, scheme_evaluator<124, 514>, &g29_parameters}}},
       {"g56", 218, 44, g56_sample_set_facts, sample_set_g56},
   };
   return sets;
