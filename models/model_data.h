@@ -49,5 +49,12 @@ extern const surrogate_parameters g54_parameters;
 extern const surrogate_parameters g39_parameters;
 extern const surrogate_parameters g40_parameters;
 extern const surrogate_parameters g31_parameters;
+extern const surrogate_parameters g22_parameters;
+extern const surrogate_parameters g23_parameters;
+extern const surrogate_parameters g24_parameters;
+extern const surrogate_parameters g25_parameters;
+extern const surrogate_parameters g26_parameters;
+extern const surrogate_parameters g28_parameters;
+extern const surrogate_parameters g29_parameters;
 
 }  // namespace quivane

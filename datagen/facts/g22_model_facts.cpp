@@ -5,6 +5,7 @@
 
 #include "datagen/facts/g10_group_facts.h"
 #include "datagen/facts/g22_group_facts.h"
+#include "datagen/properties/model_value_statements.h"
 #include "datagen/properties/weight_order_statements.h"
 #include "datagen/properties/weight_statements.h"
 
@@ -115,9 +116,9 @@ model_facts make_g22_facts() {
   f.sample_values->pinned = {{313, 394.77835}};
   f.references = g22_references();
   f.statements.push_back(weights_of_at_most_digits(15, bind, source));
-  // Every other weight lies strictly between the second smallest and the second largest.
-  f.statements.push_back(ranked_weight(2, false, 467, bind, source));
-  f.statements.push_back(ranked_weight(2, true, 354, bind, source));
+  // "The next extremes after the two above": every weight but the two largest in magnitude
+  // lies between pcoef(467) and pcoef(354).
+  f.statements.push_back(other_weights_between(2, 467, 354, bind, source));
   f.statements.push_back(column_sums_not_zero(0.0, bind, source));
   f.recipe.seed = 22;
   f.recipe.shapes_tried = 40;
@@ -127,6 +128,8 @@ model_facts make_g22_facts() {
   f.recipe.block_size = 10;
   f.recipe.residual_weight = 256.0;
   f.recipe.tolerance_share = 0.05;
+  f.recipe.pins_in_shape = true;
+  f.recipe.measured_share = 0.8;
   return f;
 }
 

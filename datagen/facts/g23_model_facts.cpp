@@ -1,7 +1,6 @@
 // The facts of constraint model g23: the 514-point set, a constant trend and log output.
 // Its own description leaves the bulk of pcoef to us within the range, signs and zero sum
 // it states; its values at the named points and at given inputs bind as outputs.
-#include <cmath>
 #include <limits>
 
 #include "datagen/facts/g10_group_facts.h"
@@ -85,16 +84,17 @@ theta_properties g23_theta_properties() {
 }
 
 // Outputs to ten significant digits: half a unit of the tenth digit.
-std::vector<reference_output> g23_references(double trend_output) {
+std::vector<reference_output> g23_references() {
   const std::vector<double> low = xopt_at(0.0);
   std::vector<reference_output> out = {
       {"lower_bounds", low, output_kind::value, 148.7726124, 5e-8, bind},
       {"upper_bounds", xopt_at(1.0), output_kind::value, 97.83367956, 5e-9, bind},
       {"centre", xopt_at(0.5), output_kind::value, 113.9879088, 5e-8, bind},
       {"lower_bounds_input_117_at_10", with_input(low, 117, 10.0), output_kind::value, 148.1640403, 5e-8, bind},
-      {"every_input_10", std::vector<double>(124, 10.0), output_kind::exact, trend_output, 0, bind},
-      {"every_input_minus_10", std::vector<double>(124, -10.0), output_kind::exact, trend_output, 0, bind},
-      {"lower_bounds_input_122_at_10", with_input(low, 122, 10.0), output_kind::exact, trend_output, 0, bind},
+      // Far from every point: offset + exp(beta(0)) = 127.3565459, exactly.
+      {"every_input_10", std::vector<double>(124, 10.0), output_kind::trend_exactly, 0, 0, bind},
+      {"every_input_minus_10", std::vector<double>(124, -10.0), output_kind::trend_exactly, 0, 0, bind},
+      {"lower_bounds_input_122_at_10", with_input(low, 122, 10.0), output_kind::trend_exactly, 0, 0, bind},
   };
   for (const reference_output& r : g22_group_non_finite(low, 5)) out.push_back(r);
   return out;
@@ -115,7 +115,7 @@ model_facts make_g23_facts() {
   f.sample_values->everywhere = false;
   f.sample_values->binding_points = {1, 4, 15, 247, 313, 514};
   f.sample_values->pinned = {{1, 122.26062}, {15, 93.88076}, {247, 160.37357}, {514, 108.07774}};
-  f.references = g23_references(f.offset + std::exp(f.beta[0]));
+  f.references = g23_references();
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
   f.statements.push_back(signed_sum(true, 172.1615298, 5e-8, aim, source));
   f.statements.push_back(signed_sum(false, -172.1615298, 5e-8, aim, source));
@@ -127,11 +127,14 @@ model_facts make_g23_facts() {
   f.recipe.seed = 23;
   f.recipe.shapes_tried = 40;
   f.recipe.response_amplitude = 0.1;
-  f.recipe.noise_amplitude = 0.02;
+  f.recipe.noise_amplitude = 0.006;
   f.recipe.lattice_values = 120;
   f.recipe.block_size = 10;
   f.recipe.residual_weight = 16.0;
   f.recipe.tolerance_share = 0.05;
+  f.recipe.pins_in_shape = true;
+  f.recipe.measured_share = 0.8;
+  f.recipe.range_margin = 0.5;
   return f;
 }
 

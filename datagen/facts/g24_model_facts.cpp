@@ -125,6 +125,7 @@ model_facts make_g24_facts() {
   f.recipe.block_size = 10;
   f.recipe.residual_weight = 256.0;
   f.recipe.tolerance_share = 0.05;
+  f.recipe.pins_in_shape = true;
   return f;
 }
 

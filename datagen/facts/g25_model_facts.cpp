@@ -157,14 +157,16 @@ model_facts make_g25_facts() {
   f.statements.push_back(sample_value_extremes(356, 22, 0, aim, source));
   f.statements.push_back(sigmasqr_of_weights(1e-13, aim, source));
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
-  f.recipe.seed = 25;
-  f.recipe.shapes_tried = 20;
+  f.recipe.seed = 26;
+  f.recipe.shapes_tried = 1;
   f.recipe.response_amplitude = 0.05;
   f.recipe.noise_amplitude = 0.005;
   f.recipe.lattice_values = 120;
   f.recipe.block_size = 10;
   f.recipe.residual_weight = 16.0;
   f.recipe.tolerance_share = 0.05;
+  f.recipe.measured_share = 0.8;
+  f.recipe.range_margin = 0.02;
   return f;
 }
 

@@ -147,6 +147,8 @@ model_facts make_g28_facts() {
   f.recipe.block_size = 10;
   f.recipe.residual_weight = 256.0;
   f.recipe.tolerance_share = 0.05;
+  f.recipe.pins_in_shape = true;
+  f.recipe.measured_share = 0.8;
   return f;
 }
 

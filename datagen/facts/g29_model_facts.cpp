@@ -160,6 +160,7 @@ model_facts make_g29_facts() {
   f.recipe.block_size = 10;
   f.recipe.residual_weight = 256.0;
   f.recipe.tolerance_share = 0.05;
+  f.recipe.measured_share = 0.8;
   return f;
 }
 

@@ -45,7 +45,10 @@ std::string recipe_text(const generator_recipe& r) {
          shortest_decimal(r.residual_weight) + " " +
          shortest_decimal(r.tolerance_share) +
          (r.pulled_back > 0 ? " pulled back " + std::to_string(r.pulled_back) : "") +
-         (r.grid_only_where_binding ? " grid only where binding" : "") + "\n";
+         (r.grid_only_where_binding ? " grid only where binding" : "") + (r.pins_in_shape ? " pins in shape" : "") +
+         (r.measured_share > 0 ? " measured share " + shortest_decimal(r.measured_share) : "") +
+         (r.range_margin != 1.0 ? " range margin " + shortest_decimal(r.range_margin) : "") +
+         "\n";
 }
 
 }  // namespace

@@ -129,6 +129,11 @@ struct generator_recipe {
   double tolerance_share = 0.05;    // of the stated sample-value tolerance the solver uses
   int pulled_back = 0;              // values off the grid that the lattice brings back onto it
   bool grid_only_where_binding = false;  // every value where the grid does not bind stays off it
+  bool pins_in_shape = false;  // a constant trend's shape meets the pinned values before the grid
+  // > 0: the measured values are accepted where every value the grid binds is within this share
+  // of its tolerance, though the program's own rounding leaves more than TOLERANCE_SHARE.
+  double measured_share = 0.0;
+  double range_margin = 1.0;  // that free weights keep from the stated extremes (twice it in the shape)
 };
 
 struct model_facts {

@@ -47,7 +47,8 @@ std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std:
   adjust_to_targets(sys.facts, p, seed);
   // The moves towards the targets leave a linear trend's orthogonality: project the weights
   // back onto every exact condition, the pinned sample values among them, and move them
-  // towards the targets again, a few times.
+  // towards the targets again, a few times. A constant trend's shape does the same where the
+  // recipe asks, so that a pinned value far from the shape costs the lattice no large steps.
   std::vector<extra_condition> pins;
   if (sys.facts.sample_values)
     for (const pinned_value& pin : sys.facts.sample_values->pinned) {
@@ -56,7 +57,7 @@ std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std:
       pins.push_back({std::vector<double>(r.begin() + static_cast<long>(i * n), r.begin() + static_cast<long>((i + 1) * n)),
                       map.predictor(std::llround(pin.value / map.step())) - sys.trend[i]});
     }
-  if (sys.facts.trend == trend_kind::linear)
+  if (sys.facts.trend == trend_kind::linear || sys.facts.recipe.pins_in_shape)
     for (int round = 1; round <= projection_rounds; ++round) {
       p = project_onto_conditions(sys, p, pins);
       if (round < projection_rounds) adjust_to_targets(sys.facts, p, seed + static_cast<unsigned long long>(round));
@@ -294,6 +295,38 @@ double largest_value_error(const model_facts& f, const output_map& map, const st
   return worst;
 }
 
+// The largest measured miss where the grid binds: at every value on it where it binds
+// everywhere, else at the stated points.
+double binding_value_error(const model_facts& f, const output_map& map, const std::vector<double>& values,
+                           const pcoef_solution& out) {
+  const sample_value_grid& g = *f.sample_values;
+  std::vector<int> points;
+  if (g.everywhere) {
+    std::set<int> off(out.off_grid.begin(), out.off_grid.end());
+    for (int i = 0; i < f.n; ++i)
+      if (!off.count(i)) points.push_back(i);
+  } else {
+    for (int i : g.binding_points) points.push_back(i - 1);
+    for (const pinned_value& p : g.pinned) points.push_back(p.point - 1);
+  }
+  double worst = 0.0;
+  for (int i : points) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    worst = std::max(worst, map.window_miss(out.grid_units[k], values[k]));
+  }
+  return worst;
+}
+
+// Whether values measured beyond the recipe's share still stand: with a measured share, the
+// values the grid binds within it; the rest of the grid is then a target.
+bool measured_values_stand(const model_facts& f, const output_map& map, const sample_values_of& evaluate,
+                           pcoef_solution& out) {
+  if (f.recipe.measured_share <= 0) return false;
+  const double worst = binding_value_error(f, map, evaluate(out.pcoef), out);
+  out.log.push_back("largest miss measured where the grid binds " + std::to_string(worst) + " of the tolerance");
+  return worst <= f.recipe.measured_share;
+}
+
 // Where the tolerance is of the order of the program's own rounding of the sum over the
 // points, a unit move of one free weight redraws that rounding: moves of the largest free
 // weights in turn, each kept where the measured miss falls.
@@ -349,7 +382,7 @@ void check_values(const pcoef_system& sys, const output_map& map, const sample_v
     out.largest_value_error = largest_value_error(f, map, evaluate(out.pcoef), out);
     redraw_rounding(f, map, evaluate, out);
   }
-  if (out.largest_value_error > f.recipe.tolerance_share)
+  if (out.largest_value_error > f.recipe.tolerance_share && !measured_values_stand(f, map, evaluate, out))
     throw std::runtime_error("a sample value misses its decimal by " +
                              std::to_string(out.largest_value_error) + " of the tolerance");
 }
@@ -418,7 +451,7 @@ void fix_exact_doubles(const pcoef_system& sys, const output_map& map, const std
   }
   if (!any || !f.sample_values) return;
   out.largest_value_error = largest_value_error(f, map, evaluate(out.pcoef), out);
-  if (out.largest_value_error > f.recipe.tolerance_share)
+  if (out.largest_value_error > f.recipe.tolerance_share && !measured_values_stand(f, map, evaluate, out))
     throw std::runtime_error("a sample value misses its decimal after the exact doubles");
 }
 

@@ -98,8 +98,9 @@ weight_bounds bounds_of(const model_facts& f) {
     return 0.0;
   };
   const pcoef_properties& pp = f.pcoef;
-  if (pp.minimum_index) b.low = value_at(pp.minimum_index->value) + 2.0;
-  if (pp.maximum_index) b.high = value_at(pp.maximum_index->value) - 2.0;
+  const double margin = 2.0 * f.recipe.range_margin;
+  if (pp.minimum_index) b.low = value_at(pp.minimum_index->value) + margin;
+  if (pp.maximum_index) b.high = value_at(pp.maximum_index->value) - margin;
   if (pp.smallest_magnitude_index) b.smallest = 4.0 * std::fabs(value_at(pp.smallest_magnitude_index->value)) + 0.01;
   // Stated bounds of the free weights, with a margin for the moves that follow.
   int low_point = 0, high_point = 0;
@@ -217,7 +218,7 @@ std::vector<std::string> weight_target_misses(const model_facts& f, const std::v
                            : 0.0;
   for (std::size_t i = 0; i < p.size(); ++i) {
     if (given.count(static_cast<int>(i + 1))) continue;
-    if (p[i] < lo + 1.0 || p[i] > hi - 1.0) out.push_back("pcoef(" + std::to_string(i + 1) + ") outside the range");
+    if (p[i] < lo + f.recipe.range_margin || p[i] > hi - f.recipe.range_margin) out.push_back("pcoef(" + std::to_string(i + 1) + ") outside the range");
     if ((pp.none_zero || pp.smallest_magnitude_index) && std::fabs(p[i]) < 2.0 * small + 1e-3)
       out.push_back("pcoef(" + std::to_string(i + 1) + ") too small");
     if (pp.above_magnitude_count && std::fabs(std::fabs(p[i]) - pp.above_magnitude) < 0.01)
