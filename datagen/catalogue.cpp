@@ -39,7 +39,13 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g54_model_facts, scheme_evaluator<124, 514>, &g54_parameters},
         {g39_model_facts, scheme_evaluator<124, 514>, &g39_parameters},
         {g40_model_facts, scheme_evaluator<124, 514>, &g40_parameters},
-        {g31_model_facts, scheme_evaluator<124, 514>, &g31_parameters}}},
+        {g31_model_facts, scheme_evaluator<124, 514>, &g31_parameters},
+        {g33_model_facts, scheme_evaluator<124, 514>, &g33_parameters},
+        {g35_model_facts, scheme_evaluator<124, 514>, &g35_parameters},
+        {g34_model_facts, scheme_evaluator<124, 514>, &g34_parameters},
+        {g36_model_facts, scheme_evaluator<124, 514>, &g36_parameters},
+        {g37_model_facts, scheme_evaluator<124, 514>, &g37_parameters},
+        {g38_model_facts, scheme_evaluator<124, 514>, &g38_parameters}}},
       {"g56", 218, 44, g56_sample_set_facts, sample_set_g56},
   };
   return sets;

@@ -76,6 +76,19 @@ const std::vector<group_case>& cases() {
       {"g39", g39, &g39_parameters, 18.8911400339644, {}, sample_set_g22, 514, plain_loops<514>},
       {"g40", g40, &g40_parameters, 1096.90743463301, {}, sample_set_g22, 514, plain_loops<514>},
       {"g31", g31, &g31_parameters, linear, {{313, 493.07184, 4.9e-11}}, sample_set_g22, 514, plain_loops<514>},
+      {"g33", g33, &g33_parameters, 295.544418676591, {{313, 242.52582, 242.52582e-12}}, sample_set_g22, 514,
+       plain_loops<514>},
+      {"g35", g35, &g35_parameters, 287.608704095229, {{313, 230.407939999999, 230.407939999999e-12}}, sample_set_g22,
+       514, plain_loops<514>},
+      {"g34", g34, &g34_parameters, -58.0488907698883 + std::exp(6.28058839693233),
+       {{1, 552.95593, 1e-10}, {313, 313.9902, 313.9902e-12}, {514, 297.07779, 1e-10}}, sample_set_g22, 514,
+       plain_loops<514>},
+      {"g36", g36, &g36_parameters, 564.860653176566, {{313, 370.60809, 370.60809e-12}}, sample_set_g22, 514,
+       plain_loops<514>},
+      {"g37", g37, &g37_parameters, 2.64302543586074 + std::exp(3.18473138143527), {}, sample_set_g22, 514,
+       plain_loops<514>},
+      {"g38", g38, &g38_parameters, 492.183880497206, {{313, 261.613069999999, 261.613069999999e-12}},
+       sample_set_g22, 514, plain_loops<514>},
   };
   return table;
 }
