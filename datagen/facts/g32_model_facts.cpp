@@ -118,13 +118,14 @@ model_facts make_g32_facts() {
   f.statements.push_back(signed_sum(true, 144606.39562668683, 0.0, aim, "constraint model g32, weights"));
   f.statements.push_back(largest_at(5, {354, 442, 401, 362, 512}, aim, "constraint model g32, weights"));
   f.recipe.seed = 11;
-  f.recipe.shapes_tried = 10;
+  f.recipe.shapes_tried = 3;
   f.recipe.response_amplitude = 100.0;
   f.recipe.noise_amplitude = 1.0;
   f.recipe.lattice_values = 120;
   f.recipe.block_size = 10;
   f.recipe.residual_weight = 256.0;
   f.recipe.tolerance_share = 0.5;
+  f.recipe.ridge = 1e-2;
   f.recipe.grid_only_where_binding = true;
 
   return f;

@@ -5,6 +5,7 @@
 
 #include "datagen/facts/g31_group_facts.h"
 #include "datagen/properties/weight_statements.h"
+#include "models/model_data.h"
 
 namespace quivane::datagen {
 namespace {
@@ -74,6 +75,8 @@ pcoef_properties g33_pcoef_properties() {
 
 std::vector<reference_output> g33_references() {
   std::vector<reference_output> r = non_finite_give_nan();
+  // glim(33) at point 313, "relative difference below 1e-12".
+  r.push_back({"point_313", sample_row(sample_set_g22, 514, 313), output_kind::value, 242.52582, 242.52582e-12, bind});
   r.push_back({"all_1000", every_input_at(1000.0), output_kind::trend_exactly, 0, 0, bind});
   r.push_back({"all_1e200", every_input_at(1e200), output_kind::trend_exactly, 0, 0, bind});
   return r;
@@ -88,24 +91,11 @@ model_facts make_g33_facts() {
   f.given_pcoef = g33_given_pcoef();
   f.theta_stats = g33_theta_properties();
   f.pcoef = g33_pcoef_properties();
-  // No grid is stated; the model's own limit at point 313 is.
-  f.sample_values = sample_value_grid{};
-  f.sample_values->decimals = 5;
-  f.sample_values->significant_digits = 13;
-  f.sample_values->absolute = 2e-10;
-  f.sample_values->tag = aim;
-  f.sample_values->everywhere = false;
-  f.sample_values->pinned = {{313, 242.52582}};
   f.references = g33_references();
   f.recipe.seed = 21;
-  f.recipe.shapes_tried = 10;
+  f.recipe.shapes_tried = 40;
   f.recipe.response_amplitude = 50.0;
   f.recipe.noise_amplitude = 1.0;
-  f.recipe.lattice_values = 120;
-  f.recipe.block_size = 10;
-  f.recipe.residual_weight = 256.0;
-  f.recipe.tolerance_share = 0.5;
-  f.recipe.grid_only_where_binding = true;
 
   return f;
 }

@@ -122,13 +122,14 @@ model_facts make_g34_facts() {
   f.statements.push_back(signed_sum(true, 336.8372, 0.00005, aim, "constraint model g34, failure handling"));
   f.statements.push_back(signed_sum(false, -336.8372, 0.00005, aim, "constraint model g34, failure handling"));
   f.recipe.seed = 31;
-  f.recipe.shapes_tried = 10;
+  f.recipe.shapes_tried = 3;
   f.recipe.response_amplitude = 0.3;
   f.recipe.noise_amplitude = 0.01;
   f.recipe.lattice_values = 120;
   f.recipe.block_size = 10;
   f.recipe.residual_weight = 256.0;
   f.recipe.tolerance_share = 0.5;
+  f.recipe.ridge = 0.1;
   f.recipe.grid_only_where_binding = true;
 
   return f;

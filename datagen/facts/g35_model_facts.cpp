@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "datagen/facts/g31_group_facts.h"
+#include "datagen/properties/weight_order_statements.h"
 #include "datagen/properties/weight_statements.h"
+#include "models/model_data.h"
 
 namespace quivane::datagen {
 namespace {
@@ -75,6 +77,8 @@ pcoef_properties g35_pcoef_properties() {
 
 std::vector<reference_output> g35_references() {
   std::vector<reference_output> r = non_finite_give_nan();
+  // glim(35) at point 313, "relative difference below 1e-12".
+  r.push_back({"point_313", sample_row(sample_set_g22, 514, 313), output_kind::value, 230.407939999999, 230.407939999999e-12, bind});
   r.push_back({"all_1000", every_input_at(1000.0), output_kind::trend_exactly, 0, 0, bind});
   r.push_back({"all_1e200", every_input_at(1e200), output_kind::trend_exactly, 0, 0, bind});
   return r;
@@ -89,26 +93,15 @@ model_facts make_g35_facts() {
   f.given_pcoef = g35_given_pcoef();
   f.theta_stats = g35_theta_properties();
   f.pcoef = g35_pcoef_properties();
-  // No grid is stated; the model's own limit at point 313 is (230.407939999999, within
-  // 1e-12 of this decimal).
-  f.sample_values = sample_value_grid{};
-  f.sample_values->decimals = 5;
-  f.sample_values->significant_digits = 13;
-  f.sample_values->absolute = 2e-10;
-  f.sample_values->tag = aim;
-  f.sample_values->everywhere = false;
-  f.sample_values->pinned = {{313, 230.40794}};
   f.references = g35_references();
   f.statements.push_back(weights_of_at_most_digits(15, aim, "constraint model g35, weights"));
+  // "The weighted sums are not zero (for input 1 about 483)."
+  f.statements.push_back(column_sums_not_zero(0.0, aim, "constraint model g35, weights"));
+  f.statements.push_back(column_sum(1, 483.0, 0.5, aim, "constraint model g35, weights"));
   f.recipe.seed = 41;
-  f.recipe.shapes_tried = 10;
+  f.recipe.shapes_tried = 40;
   f.recipe.response_amplitude = 50.0;
   f.recipe.noise_amplitude = 1.0;
-  f.recipe.lattice_values = 120;
-  f.recipe.block_size = 10;
-  f.recipe.residual_weight = 256.0;
-  f.recipe.tolerance_share = 0.5;
-  f.recipe.grid_only_where_binding = true;
 
   return f;
 }

@@ -107,13 +107,14 @@ model_facts make_g36_facts() {
   f.references = g36_references();
   f.statements.push_back(weights_of_at_most_digits(15, aim, "constraint model g36, weights"));
   f.recipe.seed = 51;
-  f.recipe.shapes_tried = 10;
+  f.recipe.shapes_tried = 3;
   f.recipe.response_amplitude = 100.0;
   f.recipe.noise_amplitude = 1.0;
-  f.recipe.lattice_values = 120;
-  f.recipe.block_size = 10;
+  f.recipe.lattice_values = 240;
+  f.recipe.block_size = 20;
   f.recipe.residual_weight = 256.0;
-  f.recipe.tolerance_share = 0.05;
+  f.recipe.tolerance_share = 0.5;
+  f.recipe.ridge = 1e-4;
 
   return f;
 }

@@ -108,13 +108,14 @@ model_facts make_g37_facts() {
   f.statements.push_back(signed_sum(true, 523.0, 0.5, aim, "constraint model g37, weights"));
   f.statements.push_back(signed_sum(false, -523.0, 0.5, aim, "constraint model g37, weights"));
   f.recipe.seed = 61;
-  f.recipe.shapes_tried = 10;
+  f.recipe.shapes_tried = 3;
   f.recipe.response_amplitude = 0.2;
   f.recipe.noise_amplitude = 0.01;
-  f.recipe.lattice_values = 120;
-  f.recipe.block_size = 10;
+  f.recipe.lattice_values = 240;
+  f.recipe.block_size = 20;
   f.recipe.residual_weight = 256.0;
-  f.recipe.tolerance_share = 0.05;
+  f.recipe.tolerance_share = 0.5;
+  f.recipe.ridge = 1e-4;
 
   return f;
 }

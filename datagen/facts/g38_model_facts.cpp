@@ -104,13 +104,14 @@ model_facts make_g38_facts() {
   f.statements.push_back(largest_at(5, {402, 514, 281, 507, 508}, bind, "constraint model g38, weights"));
   f.statements.push_back(weights_of_at_most_digits(15, aim, "constraint model g38, weights"));
   f.recipe.seed = 71;
-  f.recipe.shapes_tried = 10;
+  f.recipe.shapes_tried = 3;
   f.recipe.response_amplitude = 100.0;
   f.recipe.noise_amplitude = 1.0;
-  f.recipe.lattice_values = 120;
-  f.recipe.block_size = 10;
+  f.recipe.lattice_values = 240;
+  f.recipe.block_size = 20;
   f.recipe.residual_weight = 256.0;
-  f.recipe.tolerance_share = 0.05;
+  f.recipe.tolerance_share = 0.5;
+  f.recipe.ridge = 1e-2;
 
   return f;
 }

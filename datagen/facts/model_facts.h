@@ -134,6 +134,7 @@ struct generator_recipe {
   // of its tolerance, though the program's own rounding leaves more than TOLERANCE_SHARE.
   double measured_share = 0.0;
   double range_margin = 1.0;  // that free weights keep from the stated extremes (twice it in the shape)
+  double ridge = 0.0;               // > 0: shapes in the weights, of |R p - r0|^2 + ridge |p|^2
 };
 
 struct model_facts {

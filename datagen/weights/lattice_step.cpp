@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 
 #include <fplll.h>
@@ -40,9 +41,18 @@ real_rows to_real(const int_matrix& b) {
   return out;
 }
 
+// fplll enumerates BKZ blocks on a thread pool of its own that one solve at a time may use:
+// models solved on threads of their own take turns there.
+std::mutex& bkz_turn() {
+  static std::mutex turn;
+  return turn;
+}
+
 void reduce(int_matrix& b, int block_size) {
   if (fplll::lll_reduction(b) != fplll::RED_SUCCESS) throw std::runtime_error("LLL reduction failed");
-  if (block_size > 2 && fplll::bkz_reduction(b, block_size, fplll::BKZ_AUTO_ABORT) != fplll::RED_SUCCESS)
+  if (block_size <= 2) return;
+  const std::lock_guard<std::mutex> lock(bkz_turn());
+  if (fplll::bkz_reduction(b, block_size, fplll::BKZ_AUTO_ABORT) != fplll::RED_SUCCESS)
     throw std::runtime_error("BKZ reduction failed");
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -20,6 +21,7 @@
 #include "datagen/weights/pcoef_output.h"
 #include "datagen/weights/pcoef_repair.h"
 #include "datagen/weights/pcoef_system.h"
+#include "datagen/weights/ridge_shape.h"
 #include "datagen/weights/sample_shape.h"
 #include "datagen/weights/weight_form.h"
 #include "datagen/weights/weight_projection.h"
@@ -32,23 +34,15 @@ constexpr double lever_threshold = 1e-3;
 constexpr int lattice_rounds = 6;
 constexpr int measured_attempts = 3;
 constexpr int projection_rounds = 8;
+constexpr int ridge_rounds = 3;
 constexpr int measured_redraws = 40;
 constexpr double unreachable_cost = 1e6;  // effect, in tangent steps, of a step below the offset
 constexpr double off_grid_allowance = 1.0;  // of a value off the grid, in the predictor
 
 std::vector<double> to_doubles(const std::vector<quad>& v) { return {v.begin(), v.end()}; }
 
-// Step 1: the sample values of one seed: a shaped set of values, its weights moved onto
-// the targets, and the values of those weights. Returns the targets missed, counting
-// values too near zero for their relative tolerance as misses.
-std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std::vector<double>& s,
-                      unsigned long long seed, std::vector<quad>& y) {
-  std::vector<quad> p = sys.weights(shaped_values(sys, s, seed));
-  adjust_to_targets(sys.facts, p, seed);
-  // The moves towards the targets leave a linear trend's orthogonality: project the weights
-  // back onto every exact condition, the pinned sample values among them, and move them
-  // towards the targets again, a few times. A constant trend's shape does the same where the
-  // recipe asks, so that a pinned value far from the shape costs the lattice no large steps.
+// The pinned sample values as rows of R: R_i' pcoef = the pin's predictor - trend_i.
+std::vector<extra_condition> pinned_conditions(const pcoef_system& sys, const output_map& map) {
   std::vector<extra_condition> pins;
   if (sys.facts.sample_values)
     for (const pinned_value& pin : sys.facts.sample_values->pinned) {
@@ -57,12 +51,48 @@ std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std:
       pins.push_back({std::vector<double>(r.begin() + static_cast<long>(i * n), r.begin() + static_cast<long>((i + 1) * n)),
                       map.predictor(std::llround(pin.value / map.step())) - sys.trend[i]});
     }
-  if (sys.facts.trend == trend_kind::linear || sys.facts.recipe.pins_in_shape)
+  return pins;
+}
+
+// Step 1 in the weights: the ridge weights of the shape, meeting every condition and the
+// pinned values, then moved towards the targets and brought back, a few rounds.
+std::vector<quad> ridge_shape_weights(const pcoef_system& sys, const ridge_shape& ridge, const std::vector<double>& s,
+                                      unsigned long long seed) {
+  std::vector<quad> r0 = shaped_response(sys, s, seed);
+  for (int i = 0; i < sys.n; ++i) r0[static_cast<std::size_t>(i)] -= sys.trend[static_cast<std::size_t>(i)];
+  std::vector<quad> p = ridge.weights(r0, std::vector<quad>(static_cast<std::size_t>(sys.n), 0));
+  for (int round = 0; round < ridge_rounds; ++round) {
+    adjust_to_targets(sys.facts, p, seed + static_cast<unsigned long long>(round));
+    ridge.cap(p);
+    p = round + 1 < ridge_rounds ? ridge.weights(r0, p) : ridge.settle(p);
+  }
+  return p;
+}
+
+// Step 1: the sample values of one seed: a shaped set of values, its weights moved onto
+// the targets, and the values of those weights. Returns the targets missed, counting
+// values too near zero for their relative tolerance as misses.
+std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std::vector<double>& s,
+                      unsigned long long seed, const ridge_shape* ridge, std::vector<quad>& y) {
+  std::vector<quad> p;
+  if (ridge) {
+    p = ridge_shape_weights(sys, *ridge, s, seed);
+  } else {
+    p = sys.weights(shaped_values(sys, s, seed));
+    adjust_to_targets(sys.facts, p, seed);
+  }
+  // The moves towards the targets leave a linear trend's orthogonality: project the weights
+  // back onto every exact condition, the pinned sample values among them, and move them
+  // towards the targets again, a few times. A constant trend's shape does the same where the
+  // recipe asks, so that a pinned value far from the shape costs the lattice no large steps.
+  const std::vector<extra_condition> pins = pinned_conditions(sys, map);
+  if (!ridge && (sys.facts.trend == trend_kind::linear || sys.facts.recipe.pins_in_shape))
     for (int round = 1; round <= projection_rounds; ++round) {
       p = project_onto_conditions(sys, p, pins);
       if (round < projection_rounds) adjust_to_targets(sys.facts, p, seed + static_cast<unsigned long long>(round));
     }
   std::size_t misses = weight_target_misses(sys.facts, to_doubles(p)).size();
+  if (ridge) misses += static_cast<std::size_t>(ridge->beyond_cap(to_doubles(p)));
   y = sys.solver.multiply(p);
   for (int i = 0; i < sys.n; ++i) {
     y[i] += sys.trend[i];
@@ -501,6 +531,8 @@ pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, c
   const pcoef_system sys(f, s);
   const output_map map(f);
   check_levers(sys);
+  std::optional<ridge_shape> ridge;
+  if (f.recipe.ridge > 0) ridge.emplace(sys, s, f.recipe.ridge, pinned_conditions(sys, map));
   pcoef_solution best;
   bool solved = false;
   std::size_t fewest_misses = ~std::size_t{0};
@@ -512,7 +544,7 @@ pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, c
     out.shape_seed = f.recipe.seed + static_cast<unsigned long long>(t);
     out.shapes_tried = t + 1;
     std::vector<quad> shape;
-    const std::size_t misses = shape_for(sys, map, s, out.shape_seed, shape);
+    const std::size_t misses = shape_for(sys, map, s, out.shape_seed, ridge ? &*ridge : nullptr, shape);
     if (misses > 0 && misses < fewest_misses) {
       // What the best shape so far misses, for the message when none is kept.
       fewest_missed.clear();
@@ -525,7 +557,7 @@ pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, c
     const bool last_resort = !solved && t + 1 == f.recipe.shapes_tried && misses > 0;
     if (last_resort) {
       out.shape_seed = closest_seed;
-      shape_for(sys, map, s, out.shape_seed, shape);
+      shape_for(sys, map, s, out.shape_seed, ridge ? &*ridge : nullptr, shape);
     } else if (misses > 0) {
       continue;
     }

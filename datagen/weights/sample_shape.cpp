@@ -65,8 +65,8 @@ std::vector<double> smooth_response(const std::vector<double>& z, int n, int d, 
 
 }  // namespace
 
-std::vector<quad> shaped_values(const pcoef_system& sys, const std::vector<double>& s,
-                                unsigned long long seed) {
+std::vector<quad> shaped_response(const pcoef_system& sys, const std::vector<double>& s,
+                                  unsigned long long seed) {
   const model_facts& f = sys.facts;
   normal_source rnd(seed);
   const std::vector<double> response = smooth_response(standardised(s, f.n, f.d), f.n, f.d, rnd);
@@ -74,6 +74,13 @@ std::vector<quad> shaped_values(const pcoef_system& sys, const std::vector<doubl
   for (int i = 0; i < f.n; ++i)
     y[i] = static_cast<quad>(sys.trend[i]) + f.recipe.response_amplitude * response[i] +
            f.recipe.noise_amplitude * rnd.next();
+  return y;
+}
+
+std::vector<quad> shaped_values(const pcoef_system& sys, const std::vector<double>& s,
+                                unsigned long long seed) {
+  const model_facts& f = sys.facts;
+  std::vector<quad> y = shaped_response(sys, s, seed);
   const std::vector<quad> delta = sys.residuals(sys.weights(y));
   const std::vector<quad> dy = sys.least_change(delta, std::vector<quad>(f.n, 1));
   for (int i = 0; i < f.n; ++i) y[i] += dy[i];

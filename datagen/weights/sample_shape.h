@@ -12,6 +12,10 @@
 
 namespace quivane::datagen {
 
+// The trend plus the smooth response and the noise of SEED, before any condition.
+std::vector<quad> shaped_response(const pcoef_system& system, const std::vector<double>& s,
+                                  unsigned long long seed);
+
 // Sample values for SEED, meeting every condition of SYSTEM (in exact arithmetic).
 std::vector<quad> shaped_values(const pcoef_system& system, const std::vector<double>& s,
                                 unsigned long long seed);
