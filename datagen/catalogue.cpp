@@ -39,7 +39,11 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g54_model_facts, scheme_evaluator<124, 514>, &g54_parameters},
         {g39_model_facts, scheme_evaluator<124, 514>, &g39_parameters},
         {g40_model_facts, scheme_evaluator<124, 514>, &g40_parameters},
-        {g31_model_facts, scheme_evaluator<124, 514>, &g31_parameters}}},
+        {g31_model_facts, scheme_evaluator<124, 514>, &g31_parameters},
+        {g41_model_facts, scheme_evaluator<124, 514>, &g41_parameters},
+        {g49_model_facts, scheme_evaluator<124, 514>, &g49_parameters},
+        {g55_model_facts, scheme_evaluator<124, 514>, &g55_parameters},
+        {g45_model_facts, scheme_evaluator<124, 514>, &g45_parameters}}},
       {"g56", 218, 44, g56_sample_set_facts, sample_set_g56},
   };
   return sets;

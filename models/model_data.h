@@ -44,5 +44,9 @@ extern const surrogate_parameters g54_parameters;
 extern const surrogate_parameters g39_parameters;
 extern const surrogate_parameters g40_parameters;
 extern const surrogate_parameters g31_parameters;
+extern const surrogate_parameters g45_parameters;
+extern const surrogate_parameters g55_parameters;
+extern const surrogate_parameters g49_parameters;
+extern const surrogate_parameters g41_parameters;
 
 }  // namespace quivane

@@ -129,6 +129,10 @@ struct generator_recipe {
   double tolerance_share = 0.05;    // of the stated sample-value tolerance the solver uses
   int pulled_back = 0;              // values off the grid that the lattice brings back onto it
   bool grid_only_where_binding = false;  // every value where the grid does not bind stays off it
+  bool spread_clamped = false;      // weights brought into the range spread over a band, not one value
+  bool signed_sums_exact = false;   // a binding sum of the positive weights as a condition of the solve
+  bool resum_after_outputs = false; // the exact sum met again after the outputs stated bit for bit
+  bool project_shape = false;       // a constant trend's shape projected onto the exact conditions
 };
 
 struct model_facts {

@@ -76,6 +76,13 @@ const std::vector<group_case>& cases() {
       {"g39", g39, &g39_parameters, 18.8911400339644, {}, sample_set_g22, 514, plain_loops<514>},
       {"g40", g40, &g40_parameters, 1096.90743463301, {}, sample_set_g22, 514, plain_loops<514>},
       {"g31", g31, &g31_parameters, linear, {{313, 493.07184, 4.9e-11}}, sample_set_g22, 514, plain_loops<514>},
+      {"g41", g41, &g41_parameters, 1.88734237859279 + std::exp(4.14995560090516), {}, sample_set_g22, 514,
+       plain_loops<514>},
+      {"g45", g45, &g45_parameters, linear, {}, sample_set_g22, 514, plain_loops<514>},
+      {"g49", g49, &g49_parameters, 2.73398814055856 + std::exp(2.96801237608351), {}, sample_set_g22, 514,
+       plain_loops<514>},
+      {"g55", g55, &g55_parameters, -3.21075962547746 + std::exp(2.50486716349869), {{1, 4.988365699999836, 0}},
+       sample_set_g22, 514, plain_loops<514>},
   };
   return table;
 }
