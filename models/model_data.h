@@ -62,5 +62,9 @@ extern const surrogate_parameters g35_parameters;
 extern const surrogate_parameters g36_parameters;
 extern const surrogate_parameters g37_parameters;
 extern const surrogate_parameters g38_parameters;
+extern const surrogate_parameters g45_parameters;
+extern const surrogate_parameters g55_parameters;
+extern const surrogate_parameters g49_parameters;
+extern const surrogate_parameters g41_parameters;
 
 }  // namespace quivane

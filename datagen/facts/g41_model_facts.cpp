@@ -2,6 +2,7 @@
 // trend and log-transformed output. Its description binds the range and the given weights;
 // its values at the sample points near six decimals bind at the rows given in full.
 #include "datagen/facts/xopt_model_facts.h"
+#include "datagen/properties/model_value_statements.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
@@ -97,7 +98,14 @@ model_facts make_g41_facts() {
   f.sample_values->relative = 3e-13;
   f.sample_values->everywhere = false;
   f.sample_values->binding_points = {1, 4, 514};
+  // pcoef(438) is the second smallest and pcoef(489) the second largest: every weight but
+  // pcoef(513) and pcoef(514), the two largest in magnitude, lies between them.
+  f.statements.push_back(other_weights_between(2, 438, 489, bind, "constraint model g41, telling rows"));
   f.statements.push_back(weights_of_at_most_digits(15, aim, "constraint model g41, stored doubles"));
+  // The program's own rounding of the log output is about half the tolerance at these
+  // points: the solver works to nine tenths of it.
+  f.recipe.shapes_tried = 40;
+  f.recipe.tolerance_share = 0.9;
   return f;
 }
 

@@ -92,10 +92,11 @@ model_facts make_g49_facts() {
   // "the weights of either sign sum to less than 522 in magnitude"
   f.statements.push_back(signed_sum(true, 261.0, 261.0, aim, source));
   f.statements.push_back(signed_sum(false, -261.0, 261.0, aim, source));
+  f.recipe.spread_clamped = true;
   f.recipe.seed = 1;
   f.recipe.shapes_tried = 40;
-  f.recipe.response_amplitude = 0.5;
-  f.recipe.noise_amplitude = 0.01;
+  f.recipe.response_amplitude = 0.12;
+  f.recipe.noise_amplitude = 0.0025;
   return f;
 }
 

@@ -94,6 +94,10 @@ model_facts make_g55_facts() {
   // "the positive weights add up to about 271.99917 and the negative ones to about -271.99917"
   f.statements.push_back(signed_sum(true, 271.99917, 0.000005, bind, source));
   f.statements.push_back(signed_sum(false, -271.99917, 0.000005, bind, source));
+  f.recipe.shapes_tried = 40;
+  f.recipe.response_amplitude = 0.22;
+  f.recipe.signed_sums_exact = true;
+  f.recipe.resum_after_outputs = true;
   return f;
 }
 

@@ -48,7 +48,9 @@ std::string recipe_text(const generator_recipe& r) {
          (r.grid_only_where_binding ? " grid only where binding" : "") + (r.pins_in_shape ? " pins in shape" : "") +
          (r.measured_share > 0 ? " measured share " + shortest_decimal(r.measured_share) : "") +
          (r.range_margin != 1.0 ? " range margin " + shortest_decimal(r.range_margin) : "") +
-         (r.ridge > 0 ? " ridge " + shortest_decimal(r.ridge) : "") + "\n";
+         (r.ridge > 0 ? " ridge " + shortest_decimal(r.ridge) : "") +
+         (r.spread_clamped ? " spread clamped" : "") + (r.signed_sums_exact ? " signed sums exact" : "") +
+         (r.resum_after_outputs ? " resum after outputs" : "") + (r.project_shape ? " project shape" : "") + "\n";
 }
 
 }  // namespace

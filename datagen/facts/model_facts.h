@@ -135,6 +135,10 @@ struct generator_recipe {
   double measured_share = 0.0;
   double range_margin = 1.0;  // that free weights keep from the stated extremes (twice it in the shape)
   double ridge = 0.0;               // > 0: shapes in the weights, of |R p - r0|^2 + ridge |p|^2
+  bool spread_clamped = false;      // weights brought into the range spread over a band, not one value
+  bool signed_sums_exact = false;   // a binding sum of the positive weights as a condition of the solve
+  bool resum_after_outputs = false; // the exact sum met again after the outputs stated bit for bit
+  bool project_shape = false;       // a constant trend's shape projected onto the exact conditions
 };
 
 struct model_facts {

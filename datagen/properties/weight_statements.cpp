@@ -278,6 +278,17 @@ std::vector<stated_column_sum> stated_column_sums(const model_facts& facts) {
   return out;
 }
 
+std::vector<stated_signed_sum> stated_signed_sums(const model_facts& facts) {
+  std::vector<stated_signed_sum> out;
+  for (const auto& statement : facts.statements) {
+    const auto* s = dynamic_cast<const weight_statistic*>(statement.get());
+    if (s == nullptr || s->tag() != strength::binding) continue;
+    if (s->name() == "pcoef.positive_sum") out.push_back({true, s->value()});
+    if (s->name() == "pcoef.negative_sum") out.push_back({false, s->value()});
+  }
+  return out;
+}
+
 std::shared_ptr<const model_statement> index_order_sum_is(double value, strength tag, std::string source) {
   return std::make_shared<index_order_sum>(value, tag, std::move(source));
 }

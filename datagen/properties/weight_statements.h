@@ -67,6 +67,13 @@ struct stated_column_sum {
 };
 std::vector<stated_column_sum> stated_column_sums(const model_facts& facts);
 
+// The binding sums of the positive (or negative) weights that FACTS state.
+struct stated_signed_sum {
+  bool positive = true;
+  double value = 0.0;
+};
+std::vector<stated_signed_sum> stated_signed_sums(const model_facts& facts);
+
 // The digits that a decimal-form statement of FACTS asks of the weights; 0 where none does.
 int stated_weight_digits(const model_facts& facts);
 // The index-order sum that FACTS state, if any.

@@ -23,6 +23,7 @@
 #include "datagen/weights/pcoef_system.h"
 #include "datagen/weights/ridge_shape.h"
 #include "datagen/weights/sample_shape.h"
+#include "datagen/weights/signed_sum_conditions.h"
 #include "datagen/weights/weight_form.h"
 #include "datagen/weights/weight_projection.h"
 #include "datagen/properties/weight_statements.h"
@@ -86,7 +87,8 @@ std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std:
   // towards the targets again, a few times. A constant trend's shape does the same where the
   // recipe asks, so that a pinned value far from the shape costs the lattice no large steps.
   const std::vector<extra_condition> pins = pinned_conditions(sys, map);
-  if (!ridge && (sys.facts.trend == trend_kind::linear || sys.facts.recipe.pins_in_shape))
+  if (!ridge && (sys.facts.trend == trend_kind::linear || sys.facts.recipe.pins_in_shape ||
+                 sys.facts.recipe.project_shape))
     for (int round = 1; round <= projection_rounds; ++round) {
       p = project_onto_conditions(sys, p, pins);
       if (round < projection_rounds) adjust_to_targets(sys.facts, p, seed + static_cast<unsigned long long>(round));
@@ -462,6 +464,9 @@ void fix_exact_doubles(const pcoef_system& sys, const output_map& map, const std
   if (any) {
     if (!at) throw std::runtime_error("outputs stated bit for bit need the program's evaluation");
     fix_exact_outputs(f, s, at, form, out.pcoef, out.log);
+    const auto outputs_hold = [&](const std::vector<double>& p) { return exact_outputs_hold(f, at, p); };
+    if (!resum_keeping(f, form, outputs_hold, out.pcoef, out.log) && f.pcoef.exact_sum->tag == strength::binding)
+      throw std::runtime_error("exact sum of the weights not reached with the outputs kept");
   }
   if (const std::optional<double> sum = stated_index_order_sum(f)) {
     // The sum's move must leave the outputs as fixed; with one such output, a pair of weights
@@ -493,11 +498,12 @@ void solve_from_shape(const pcoef_system& sys, const output_map& map, const std:
     // No grid: the shape's weights, projected onto every exact condition. A linear trend's
     // shape has been projected and moved towards the targets already; a constant trend's is
     // moved towards them here, a few rounds, each projected back onto the conditions.
-    std::vector<quad> p = project_onto_conditions(sys, sys.weights(shape));
+    const std::vector<quad> first = sys.weights(shape);
+    std::vector<quad> p = project_onto_conditions(sys, first, signed_sum_conditions(f, first));
     if (f.trend == trend_kind::constant)
       for (int round = 1; round <= projection_rounds; ++round) {
         adjust_to_targets(f, p, out.shape_seed + static_cast<unsigned long long>(round));
-        p = project_onto_conditions(sys, p);
+        p = project_onto_conditions(sys, p, signed_sum_conditions(f, p));
       }
     out.pcoef = stored_weights(f, p);
     fix_exact_sum(f, out.pcoef, out);

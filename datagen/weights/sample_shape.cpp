@@ -118,6 +118,12 @@ weight_bounds bounds_of(const model_facts& f) {
   return b;
 }
 
+// A fraction in (0, 1) fixed by I alone (the golden-ratio sequence).
+double clamp_spread(int i) {
+  const double x = 0.6180339887498949 * (i + 1);
+  return 0.05 + 0.9 * (x - std::floor(x));
+}
+
 // Free indices ordered by |pcoef|, smallest first.
 std::vector<int> by_magnitude(const std::vector<quad>& p, const weight_bounds& b) {
   std::vector<int> order;
@@ -163,12 +169,15 @@ void fix_sign_counts(const model_facts& f, std::vector<quad>& p, const weight_bo
   }
 }
 
-void fix_range(std::vector<quad>& p, const weight_bounds& b) {
+// A weight out of the range goes to its bound, or, where the recipe spreads them, to a
+// point of the outer tenth of the range fixed by its index, so that no two coincide.
+void fix_range(std::vector<quad>& p, const weight_bounds& b, bool spread) {
+  const auto band = [spread](int i) { return spread ? 1.0 - 0.1 * clamp_spread(i) : 1.0; };
   for (int i = 0; i < static_cast<int>(p.size()); ++i) {
     if (b.given.count(i)) continue;
-    if (p[i] < b.low) p[i] = b.low;
-    if (p[i] > b.high) p[i] = b.high;
-    if (quad_abs(p[i]) < b.smallest) p[i] = p[i] < 0 ? -b.smallest * 3 : b.smallest * 3;
+    if (p[i] < b.low) p[i] = b.low * band(i);
+    if (p[i] > b.high) p[i] = b.high * band(i);
+    if (quad_abs(p[i]) < b.smallest) p[i] = (p[i] < 0 ? -b.smallest : b.smallest) * 3 * (2.0 - band(i));
   }
 }
 
@@ -192,7 +201,7 @@ void adjust_to_targets(const model_facts& f, std::vector<quad>& p, unsigned long
   normal_source rnd(seed ^ 0x9e3779b97f4a7c15ull);
   const quad want = f.pcoef.exact_sum ? static_cast<quad>(f.pcoef.exact_sum->value.value) : quad{0};
   for (int round = 0; round < 4; ++round) {
-    fix_range(p, b);
+    fix_range(p, b, f.recipe.spread_clamped);
     fix_above_count(f, p, b, rnd);
     fix_sign_counts(f, p, b);
     restore_sum(p, b, want);

@@ -107,6 +107,13 @@ const std::vector<group_case>& cases() {
        plain_loops<514>},
       {"g38", g38, &g38_parameters, 492.183880497206, {{313, 261.613069999999, 261.613069999999e-12}},
        sample_set_g22, 514, plain_loops<514>},
+      {"g41", g41, &g41_parameters, 1.88734237859279 + std::exp(4.14995560090516), {}, sample_set_g22, 514,
+       plain_loops<514>},
+      {"g45", g45, &g45_parameters, linear, {}, sample_set_g22, 514, plain_loops<514>},
+      {"g49", g49, &g49_parameters, 2.73398814055856 + std::exp(2.96801237608351), {}, sample_set_g22, 514,
+       plain_loops<514>},
+      {"g55", g55, &g55_parameters, -3.21075962547746 + std::exp(2.50486716349869), {{1, 4.988365699999836, 0}},
+       sample_set_g22, 514, plain_loops<514>},
   };
   return table;
 }
