@@ -61,7 +61,13 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g45_model_facts, scheme_evaluator<124, 514>, &g45_parameters}}},
       {"g56", 218, 44, g56_sample_set_facts, sample_set_g56,
        {{g56_model_facts, scheme_evaluator<44, 218>, &g56_parameters},
-        {g63_model_facts, scheme_evaluator<44, 218>, &g63_parameters}}},
+        {g63_model_facts, scheme_evaluator<44, 218>, &g63_parameters},
+        {g57_model_facts, scheme_evaluator<44, 218>, &g57_parameters},
+        {g58_model_facts, scheme_evaluator<44, 218>, &g58_parameters},
+        {g59_model_facts, scheme_evaluator<44, 218>, &g59_parameters},
+        {g60_model_facts, scheme_evaluator<44, 218>, &g60_parameters},
+        {g61_model_facts, scheme_evaluator<44, 218>, &g61_parameters},
+        {g62_model_facts, scheme_evaluator<44, 218>, &g62_parameters}}},
       {"g2", 188, 96, g2_sample_set_facts, sample_set_g2},
   };
   return sets;

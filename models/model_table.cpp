@@ -60,6 +60,12 @@ const model_info table[] = {
     entry<124, 514>(54, g54, g54_parameters),
     entry<124, 514>(55, g55, g55_parameters),
     entry<44, 218>(56, g56, g56_parameters),
+    entry<44, 218>(57, g57, g57_parameters),
+    entry<44, 218>(58, g58, g58_parameters),
+    entry<44, 218>(59, g59, g59_parameters),
+    entry<44, 218>(60, g60, g60_parameters),
+    entry<44, 218>(61, g61, g61_parameters),
+    entry<44, 218>(62, g62, g62_parameters),
     entry<44, 218>(63, g63, g63_parameters),
 };
 

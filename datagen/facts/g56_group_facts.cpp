@@ -53,17 +53,17 @@ std::vector<reference_output> xrrrr_references(const model_facts& f) {
 }
 
 const std::vector<std::string>& xrrrr_models() {
-  static const std::vector<std::string> names = {"g56"};
+  static const std::vector<std::string> names = {"g56", "g57", "g58", "g59", "g60", "g61", "g62"};
   return names;
 }
 
 const std::vector<std::string>& xrrrr_linear_models() {
-  static const std::vector<std::string> names = {};
+  static const std::vector<std::string> names = {"g60", "g62"};
   return names;
 }
 
 const std::vector<std::string>& xrrrr_log_models() {
-  static const std::vector<std::string> names = {};
+  static const std::vector<std::string> names = {"g62"};
   return names;
 }
 

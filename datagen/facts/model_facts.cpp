@@ -50,7 +50,8 @@ std::string recipe_text(const generator_recipe& r) {
          (r.range_margin != 1.0 ? " range margin " + shortest_decimal(r.range_margin) : "") +
          (r.ridge > 0 ? " ridge " + shortest_decimal(r.ridge) : "") +
          (r.spread_clamped ? " spread clamped" : "") + (r.signed_sums_exact ? " signed sums exact" : "") +
-         (r.resum_after_outputs ? " resum after outputs" : "") + (r.project_shape ? " project shape" : "") + "\n";
+         (r.resum_after_outputs ? " resum after outputs" : "") + (r.project_shape ? " project shape" : "") +
+         (r.grid_by_lattice ? " grid by lattice" : "") + "\n";
 }
 
 }  // namespace

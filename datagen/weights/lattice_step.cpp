@@ -41,17 +41,15 @@ real_rows to_real(const int_matrix& b) {
   return out;
 }
 
-// fplll enumerates BKZ blocks on a thread pool of its own that one solve at a time may use:
-// models solved on threads of their own take turns there.
-std::mutex& bkz_turn() {
-  static std::mutex turn;
-  return turn;
-}
-
+// fplll's enumeration runs on one thread pool of the library's own, which BKZ reductions
+// begun at once from the generator's model threads corrupt (a crash inside BKZ): one at a
+// time. Each reduction depends on its own matrix alone, so the results are those of a
+// serial run.
 void reduce(int_matrix& b, int block_size) {
   if (fplll::lll_reduction(b) != fplll::RED_SUCCESS) throw std::runtime_error("LLL reduction failed");
   if (block_size <= 2) return;
-  const std::lock_guard<std::mutex> lock(bkz_turn());
+  static std::mutex one_at_a_time;
+  const std::lock_guard<std::mutex> hold(one_at_a_time);
   if (fplll::bkz_reduction(b, block_size, fplll::BKZ_AUTO_ABORT) != fplll::RED_SUCCESS)
     throw std::runtime_error("BKZ reduction failed");
 }
