@@ -3,6 +3,7 @@
 #include "datagen/facts/g10_group_facts.h"
 #include "datagen/facts/g22_group_facts.h"
 #include "datagen/facts/g48_group_facts.h"
+#include "datagen/facts/g56_group_facts.h"
 #include "datagen/facts/g63_group_facts.h"
 #include "datagen/facts/xopt_model_facts.h"
 #include "datagen/facts/g31_group_facts.h"
@@ -42,7 +43,8 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g40_model_facts, scheme_evaluator<124, 514>, &g40_parameters},
         {g31_model_facts, scheme_evaluator<124, 514>, &g31_parameters}}},
       {"g56", 218, 44, g56_sample_set_facts, sample_set_g56,
-       {{g63_model_facts, scheme_evaluator<44, 218>, &g63_parameters}}},
+       {{g56_model_facts, scheme_evaluator<44, 218>, &g56_parameters},
+        {g63_model_facts, scheme_evaluator<44, 218>, &g63_parameters}}},
   };
   return sets;
 }
@@ -56,7 +58,11 @@ set_tables committed_tables(const pool_set_entry& entry) {
 }
 
 const model_relations& catalogue_relations() {
-  static const model_relations relations = {};  // g1 alone relates to no other model
+  static const model_relations relations = [] {
+    model_relations all;
+    for (const model_relations* group : {&xrrrr_relations()}) all.insert(all.end(), group->begin(), group->end());
+    return all;
+  }();
   return relations;
 }
 

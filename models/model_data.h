@@ -36,6 +36,7 @@ extern const surrogate_parameters g30_parameters;
 // The 218 points of g56 to g68 over the 44 inputs of rrrr2opt.
 extern const double sample_set_g56[218 * 44];
 extern const sample_levels sample_set_g56_levels;
+extern const surrogate_parameters g56_parameters;
 extern const surrogate_parameters g63_parameters;
 extern const surrogate_parameters g50_parameters;
 extern const surrogate_parameters g51_parameters;

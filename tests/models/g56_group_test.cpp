@@ -1,0 +1,151 @@
+// The models of the xrrrr set (44 inputs, 218 points) through their routines, one table for
+// them: far inputs give the trend exactly, non-finite inputs give NaN (or the trend's
+// infinity), a sample point gives its stated value, calls repeat bit for bit, and the
+// routine (which takes the distances from the set's distinct values) agrees bit for bit
+// with the plain loops over `s`.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "models/model_data.h"
+#include "models/models.h"
+#include "surrogate/surrogate_model.h"
+#include "tests/bit_patterns.h"
+
+namespace quivane {
+namespace {
+
+constexpr int d = 44;
+constexpr int n = 218;
+
+// The plain loops over `s`, on a model of its own.
+double plain_loops(const surrogate_parameters& data, const std::vector<double>& x) {
+  auto model = std::make_unique<surrogate_model<d, n>>();
+  surrogate_parameters p = data;
+  p.levels = nullptr;
+  double gout = 0.0;
+  evaluate_surrogate(*model, p, x.data(), gout);
+  return gout;
+}
+
+struct stated_point {
+  int point;  // 1-based
+  double value;
+  double tolerance;
+};
+
+// An input at which the Part states the output exactly: every input at FILL, or sample
+// point ROW with input K at V.
+struct stated_input {
+  int row;  // 0: every input at FILL
+  double fill;
+  int k;
+  double v;
+  double value;
+};
+
+struct group_case {
+  const char* name;
+  model_routine routine;
+  const surrogate_parameters* data;
+  double far;  // the stated far value; NaN where the trend is linear and the table's own
+  std::vector<stated_point> points;
+  std::vector<stated_input> inputs = {};
+};
+
+const std::vector<group_case>& cases() {
+  static const std::vector<group_case> table = {
+      {"g56", g56, &g56_parameters, 41.4687006522808, {},
+       {{0, -23.3, 0, 0, 41.4687006522808}, {2, 0, 12, 1852.2, 41.4687006522808}}},
+  };
+  return table;
+}
+
+double at(const group_case& c, const std::vector<double>& x) {
+  double gout = 0.0;
+  c.routine(x.data(), gout);
+  return gout;
+}
+
+std::vector<double> sample_point(int i) {
+  std::vector<double> x(d);
+  for (int k = 0; k < d; ++k) x[k] = sample_set_g56[(i - 1) + k * n];
+  return x;
+}
+
+// The output where every correlation term is zero, the trend summed in the scheme's order.
+double trend_output(const surrogate_parameters& p, const std::vector<double>& x) {
+  double yj = p.beta[0];
+  for (int k = 0; k < d; ++k) yj = yj + p.beta[k + 1] * x[k];
+  return p.uselog == 0 ? yj : p.offset + std::exp(yj);
+}
+
+// First in the file, so that the first call of each routine is the one that loads it.
+TEST(G56Group, RepeatedCallsAreBitIdentical) {
+  for (const group_case& c : cases()) {
+    const double first = at(c, sample_point(7));
+    const double far = at(c, std::vector<double>(d, 1e6));
+    EXPECT_EQ(bits(at(c, sample_point(7))), bits(first)) << c.name;
+    EXPECT_EQ(bits(at(c, std::vector<double>(d, 1e6))), bits(far)) << c.name;
+  }
+}
+
+TEST(G56Group, FarInputsGiveTheTrendExactly) {
+  for (const group_case& c : cases()) {
+    std::vector<double> one_far = sample_point(5);
+    one_far[30] = 1e300;
+    for (const std::vector<double>& x : {std::vector<double>(d, 1e6), std::vector<double>(d, -1e3), one_far}) {
+      const double want = std::isnan(c.far) ? trend_output(*c.data, x) : c.far;
+      EXPECT_EQ(bits(at(c, x)), bits(want)) << c.name << " at " << x[0];
+    }
+  }
+}
+
+TEST(G56Group, StatedInputsGiveTheirValuesBitForBit) {
+  for (const group_case& c : cases())
+    for (const stated_input& s : c.inputs) {
+      std::vector<double> x = s.row == 0 ? std::vector<double>(d, s.fill) : sample_point(s.row);
+      if (s.k > 0) x[s.k - 1] = s.v;
+      EXPECT_EQ(bits(at(c, x)), bits(s.value)) << c.name << " row " << s.row << " input " << s.k;
+    }
+}
+
+// A constant trend forms 0 * inf and gives NaN; a linear one gives the trend's infinity
+// (through the output transform); a NaN anywhere gives NaN.
+TEST(G56Group, NonFiniteInputsGiveNaNOrTheTrend) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const group_case& c : cases()) {
+    for (const auto& [column, value] : {std::pair{1, inf}, {20, -inf}, {44, inf}, {1, nan}, {31, nan}}) {
+      std::vector<double> x = sample_point(3);
+      x[column - 1] = value;
+      const double got = at(c, x);
+      if (std::isnan(value) || !std::isnan(c.far)) {
+        EXPECT_TRUE(std::isnan(got)) << c.name << " column " << column << " value " << value;
+      } else {
+        EXPECT_EQ(bits(got), bits(trend_output(*c.data, x))) << c.name << " column " << column;
+      }
+    }
+  }
+}
+
+TEST(G56Group, StatedSamplePointsGiveTheirValues) {
+  for (const group_case& c : cases())
+    for (const stated_point& s : c.points)
+      EXPECT_NEAR(at(c, sample_point(s.point)), s.value, s.tolerance) << c.name << " point " << s.point;
+}
+
+TEST(G56Group, RoutineAgreesWithThePlainLoopsBitForBit) {
+  for (const group_case& c : cases()) {
+    std::vector<double> middle(d);
+    for (int k = 0; k < d; ++k) middle[k] = 0.5 * (sample_set_g56[k * n] + sample_set_g56[(n - 1) + k * n]);
+    for (const std::vector<double>& x : {sample_point(1), sample_point(81), sample_point(n), middle})
+      EXPECT_TRUE(same_result(at(c, x), plain_loops(*c.data, x))) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace quivane
