@@ -44,7 +44,10 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g31_model_facts, scheme_evaluator<124, 514>, &g31_parameters}}},
       {"g56", 218, 44, g56_sample_set_facts, sample_set_g56,
        {{g56_model_facts, scheme_evaluator<44, 218>, &g56_parameters},
-        {g63_model_facts, scheme_evaluator<44, 218>, &g63_parameters}}},
+        {g63_model_facts, scheme_evaluator<44, 218>, &g63_parameters},
+        {g64_model_facts, scheme_evaluator<44, 218>, &g64_parameters},
+        {g65_model_facts, scheme_evaluator<44, 218>, &g65_parameters},
+        {g67_model_facts, scheme_evaluator<44, 218>, &g67_parameters}}},
   };
   return sets;
 }

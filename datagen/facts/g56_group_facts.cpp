@@ -53,7 +53,7 @@ std::vector<reference_output> xrrrr_references(const model_facts& f) {
 }
 
 const std::vector<std::string>& xrrrr_models() {
-  static const std::vector<std::string> names = {"g56"};
+  static const std::vector<std::string> names = {"g56", "g63", "g64", "g65", "g67"};
   return names;
 }
 
@@ -63,7 +63,7 @@ const std::vector<std::string>& xrrrr_linear_models() {
 }
 
 const std::vector<std::string>& xrrrr_log_models() {
-  static const std::vector<std::string> names = {};
+  static const std::vector<std::string> names = {"g63"};
   return names;
 }
 
