@@ -67,7 +67,10 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g59_model_facts, scheme_evaluator<44, 218>, &g59_parameters},
         {g60_model_facts, scheme_evaluator<44, 218>, &g60_parameters},
         {g61_model_facts, scheme_evaluator<44, 218>, &g61_parameters},
-        {g62_model_facts, scheme_evaluator<44, 218>, &g62_parameters}}},
+        {g62_model_facts, scheme_evaluator<44, 218>, &g62_parameters},
+        {g64_model_facts, scheme_evaluator<44, 218>, &g64_parameters},
+        {g65_model_facts, scheme_evaluator<44, 218>, &g65_parameters},
+        {g67_model_facts, scheme_evaluator<44, 218>, &g67_parameters}}},
       {"g2", 188, 96, g2_sample_set_facts, sample_set_g2},
   };
   return sets;

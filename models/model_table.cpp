@@ -67,6 +67,9 @@ const model_info table[] = {
     entry<44, 218>(61, g61, g61_parameters),
     entry<44, 218>(62, g62, g62_parameters),
     entry<44, 218>(63, g63, g63_parameters),
+    entry<44, 218>(64, g64, g64_parameters),
+    entry<44, 218>(65, g65, g65_parameters),
+    entry<44, 218>(67, g67, g67_parameters),
 };
 
 }  // namespace

@@ -2,25 +2,13 @@
 
 #include <cstdio>
 #include <limits>
-#include <stdexcept>
 #include <utility>
 
 #include "datagen/facts/design_ranges.h"
-#include "datagen/facts/g56_set_structure.h"
-#include "datagen/facts/model_head.h"
+#include "datagen/facts/g56_group_facts.h"
 #include "driver/problem_tables.h"
 
 namespace quivane::datagen {
-
-std::vector<double> g63_group_row(int point) {
-  for (const auto& [index, milli] : g56_set_structure().rows)
-    if (index == point) {
-      std::vector<double> x;
-      for (int m : milli) x.push_back(milli_value(m));
-      return x;
-    }
-  throw std::logic_error("row " + std::to_string(point) + " of the xrrrr set is not given in full");
-}
 
 std::vector<double> g63_group_design_at(double x) {
   std::vector<int> map(n_rrrr);
@@ -52,12 +40,7 @@ std::vector<reference_output> g63_group_far_and_non_finite(const std::vector<dou
 
 model_facts g63_group_frame(const std::string& name, int uselog, double beta0, double sigmasqr, double offset,
                             std::vector<double> theta) {
-  model_facts f = constant_trend_model(name, n_rrrr, 218, beta0, sigmasqr);
-  f.sample_set = "g56";
-  f.uselog = uselog;
-  f.offset = offset;
-  f.theta = std::move(theta);
-  return f;
+  return xrrrr_model(name, trend_kind::constant, uselog, offset, beta0, sigmasqr, std::move(theta));
 }
 
 }  // namespace quivane::datagen

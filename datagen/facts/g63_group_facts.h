@@ -1,7 +1,7 @@
 // The facts of constraint models g63 to g68, six of the thirteen models on the xrrrr set
 // (sample_set_g56: 218 points over the 44 inputs of rrrr2opt), and the parts of their facts
 // that are built alike: the frame of sizes and constant trend, the rows of the set given in
-// full, the inputs at given design values and the outputs that need no invented data.
+// full (xrrrr_row), the inputs at given design values and the outputs that need no invented data.
 #pragma once
 
 #include <string>
@@ -18,9 +18,6 @@ const model_facts& g66_model_facts();
 const model_facts& g67_model_facts();
 const model_facts& g68_model_facts();
 
-// Row POINT (1, 2 or 218) of the xrrrr set, as its facts give it in full.
-std::vector<double> g63_group_row(int point);
-
 // xrrrr for every design value equal to X, as the driver scales it: the 44 design
 // variables of rrrr2opt at (upp - low) * X + low.
 std::vector<double> g63_group_design_at(double x);
@@ -29,8 +26,7 @@ std::vector<double> g63_group_design_at(double x);
 // (input 1, the others at their lower bounds) gives NaN.
 std::vector<reference_output> g63_group_far_and_non_finite(const std::vector<double>& fills);
 
-// The frame each of the six shares: 44 inputs, the 218 points of sample_set_g56, p = 1.9,
-// evp = 0.0 and a constant trend of BETA0.
+// The frame each of the six shares (that of every model of the set) with a constant trend.
 model_facts g63_group_frame(const std::string& name, int uselog, double beta0, double sigmasqr, double offset,
                             std::vector<double> theta);
 

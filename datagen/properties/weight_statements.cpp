@@ -250,7 +250,8 @@ std::shared_ptr<const model_statement> sign_runs(int runs, strength tag, std::st
 }
 
 std::shared_ptr<const model_statement> largest_at(int k, std::vector<int> points, strength tag, std::string source) {
-  const int stated = static_cast<int>(points.size());
+  // All of the K largest, or all of the points where there are fewer.
+  const int stated = std::min(k, static_cast<int>(points.size()));
   return std::make_shared<weight_statistic>(
       "pcoef.largest_" + std::to_string(k), "of the stated points among the largest in magnitude",
       [k, points = std::move(points)](const std::vector<double>& p, const model_view&) {

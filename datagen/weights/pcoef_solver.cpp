@@ -96,9 +96,13 @@ std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std:
   std::size_t misses = weight_target_misses(sys.facts, to_doubles(p)).size();
   if (ridge) misses += static_cast<std::size_t>(ridge->beyond_cap(to_doubles(p)));
   y = sys.solver.multiply(p);
+  // A stated value is on the grid whatever its size.
+  std::set<int> pinned;
+  if (sys.facts.sample_values)
+    for (const pinned_value& pin : sys.facts.sample_values->pinned) pinned.insert(pin.point - 1);
   for (int i = 0; i < sys.n; ++i) {
     y[i] += sys.trend[i];
-    if (sys.facts.sample_values)
+    if (sys.facts.sample_values && !pinned.count(i))
       misses += quad_abs(map.output(y[i])) < 1 || !map.reachable(map.nearest_units(y[i]));
   }
   return misses;

@@ -1,0 +1,85 @@
+#include "datagen/properties/spread_statements.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "datagen/facts/facts_text.h"
+#include "datagen/facts/model_facts.h"
+#include "datagen/properties/model_checks.h"
+#include "datagen/properties/real_text.h"
+
+namespace quivane::datagen {
+namespace {
+
+class mean_magnitude final : public model_statement {
+ public:
+  mean_magnitude(int first, int last, double value, double tolerance, strength tag, std::string source)
+      : model_statement(tag, std::move(source)), first_(first), last_(last), value_(value), tolerance_(tolerance) {}
+  std::string name() const override {
+    return "pcoef.mean_magnitude(" + std::to_string(first_) + ".." + std::to_string(last_) + ")";
+  }
+  std::string text() const override {
+    return "mean magnitude of " + std::to_string(first_) + ".." + std::to_string(last_) + " " +
+           shortest_decimal(value_) + " +- " + shortest_decimal(tolerance_) + " " + tag_text(tag()) + "\n";
+  }
+  property_result check(const model_view& v) const override {
+    long double total = 0;
+    for (int i = first_; i <= last_; ++i) total += std::fabs(v.data.pcoef[i - 1]);
+    const double mean = static_cast<double>(total / (last_ - first_ + 1));
+    return quivane::datagen::check(v.facts.name + "." + name(), tag(), std::fabs(mean - value_) <= tolerance_,
+                                   "mean |pcoef| " + real_text(mean) + " (stated " + real_text(value_) + " +- " +
+                                       real_text(tolerance_) + ")");
+  }
+
+ private:
+  int first_, last_;
+  double value_, tolerance_;
+};
+
+class value_centre final : public model_statement {
+ public:
+  value_centre(double mean, double mean_tolerance, double median, double median_tolerance, strength tag,
+               std::string source)
+      : model_statement(tag, std::move(source)),
+        mean_(mean),
+        mean_tolerance_(mean_tolerance),
+        median_(median),
+        median_tolerance_(median_tolerance) {}
+  std::string name() const override { return "sample_values.centre"; }
+  std::string text() const override {
+    return "sample values mean " + shortest_decimal(mean_) + " +- " + shortest_decimal(mean_tolerance_) + " median " +
+           shortest_decimal(median_) + " +- " + shortest_decimal(median_tolerance_) + " " + tag_text(tag()) + "\n";
+  }
+  property_result check(const model_view& v) const override {
+    std::vector<double> y = sample_point_values(v.facts, v.data, v.evaluate);
+    long double total = 0;
+    for (double value : y) total += value;
+    const double mean = static_cast<double>(total / static_cast<long double>(y.size()));
+    std::sort(y.begin(), y.end());
+    const std::size_t half = y.size() / 2;
+    const double median = y.size() % 2 != 0 ? y[half] : (y[half - 1] + y[half]) / 2;
+    const bool held = std::fabs(mean - mean_) <= mean_tolerance_ && std::fabs(median - median_) <= median_tolerance_;
+    return quivane::datagen::check(v.facts.name + "." + name(), tag(), held,
+                                   "mean " + real_text(mean) + " (stated " + real_text(mean_) + "), median " +
+                                       real_text(median) + " (stated " + real_text(median_) + ")");
+  }
+
+ private:
+  double mean_, mean_tolerance_, median_, median_tolerance_;
+};
+
+}  // namespace
+
+std::shared_ptr<const model_statement> block_mean_magnitude(int first, int last, double value, double tolerance,
+                                                            strength tag, std::string source) {
+  return std::make_shared<mean_magnitude>(first, last, value, tolerance, tag, std::move(source));
+}
+
+std::shared_ptr<const model_statement> sample_value_centre(double mean, double mean_tolerance, double median,
+                                                           double median_tolerance, strength tag,
+                                                           std::string source) {
+  return std::make_shared<value_centre>(mean, mean_tolerance, median, median_tolerance, tag, std::move(source));
+}
+
+}  // namespace quivane::datagen

@@ -1,0 +1,15 @@
+// Constraint model g65: 44 inputs from xrrrr, 218 sample points, constant trend, plain
+// output. Its parameter set is the generated g65_parameters; the evaluation is the shared
+// scheme.
+#include "models/model_data.h"
+#include "models/models.h"
+#include "surrogate/surrogate_model.h"
+
+namespace quivane {
+
+void g65(const double* xin, double& gout) {
+  static surrogate_model<44, 218> model;
+  evaluate_surrogate(model, g65_parameters, xin, gout);
+}
+
+}  // namespace quivane

@@ -1,0 +1,15 @@
+// Constraint model g67: 44 inputs from xrrrr, 218 sample points, constant trend, plain
+// output. Its parameter set is the generated g67_parameters; the evaluation is the shared
+// scheme.
+#include "models/model_data.h"
+#include "models/models.h"
+#include "surrogate/surrogate_model.h"
+
+namespace quivane {
+
+void g67(const double* xin, double& gout) {
+  static surrogate_model<44, 218> model;
+  evaluate_surrogate(model, g67_parameters, xin, gout);
+}
+
+}  // namespace quivane
