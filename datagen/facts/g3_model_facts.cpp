@@ -9,6 +9,7 @@
 
 #include "datagen/facts/xeeee_group_facts.h"
 #include "datagen/properties/fixed_share_statements.h"
+#include "datagen/properties/input_sum_statement.h"
 #include "datagen/properties/model_value_statements.h"
 #include "datagen/properties/point_subset_statements.h"
 #include "datagen/properties/sample_value_range.h"
@@ -127,6 +128,11 @@ model_facts make_g3_facts() {
   f.statements.push_back(sample_values_between(12.0928, 259.9382, 4, bind, source));
   f.statements.push_back(sample_values_reach(12.0928, 259.9382, 4, aim, source));
   f.references = xeeee_references(true);
+  // "every design input at 20.0 and every fixed input at its fixed value: the smallest
+  // weighted distance is then about 839"
+  std::vector<double> at_20 = xeeee_point_3();
+  for (int k = 0; k < xeeee_first_fixed - 1; ++k) at_20[static_cast<std::size_t>(k)] = 20.0;
+  f.statements.push_back(smallest_sum_at("design_at_20", at_20, {839.0, 0.5}, aim, source));
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
   return f;
 }

@@ -11,6 +11,7 @@
 
 #include "datagen/facts/xeeee_group_facts.h"
 #include "datagen/properties/fixed_share_statements.h"
+#include "datagen/properties/input_sum_statement.h"
 #include "datagen/properties/model_checks.h"
 #include "datagen/properties/point_subset_statements.h"
 #include "datagen/properties/theta_band_statements.h"
@@ -207,6 +208,13 @@ TEST(XeeeeFacts, EachNewKindFailsOnACorruptedCopy) {
   g2.pcoef.assign(static_cast<std::size_t>(n), 0.0);
   EXPECT_TRUE(checked(sample_values_reach(79.8864, 79.8864, 4, bind, "test"), g2).held);
   EXPECT_FALSE(checked(sample_values_reach(8.5735, 200.6111, 4, bind, "test"), g2).held);
+
+  // At a point of the table the smallest exponent sum is 0; a unit away in input 57 it is not.
+  std::vector<double> x(d);
+  for (int k = 1; k <= d; ++k) x[static_cast<std::size_t>(k - 1)] = at(s, 3, k);
+  EXPECT_TRUE(checked(smallest_sum_at("row_3", x, {0.0, 1e-12}, bind, "test"), g2).held);
+  x[56] += 1.0;
+  EXPECT_FALSE(checked(smallest_sum_at("row_3", x, {0.0, 1e-12}, bind, "test"), g2).held);
 }
 
 }  // namespace
