@@ -3,6 +3,7 @@
 #include "datagen/facts/g10_group_facts.h"
 #include "datagen/facts/g22_group_facts.h"
 #include "datagen/facts/g48_group_facts.h"
+#include "datagen/facts/xeeee_group_facts.h"
 #include "datagen/facts/xopt_model_facts.h"
 #include "datagen/facts/g31_group_facts.h"
 #include "models/model_data.h"
@@ -41,7 +42,10 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g40_model_facts, scheme_evaluator<124, 514>, &g40_parameters},
         {g31_model_facts, scheme_evaluator<124, 514>, &g31_parameters}}},
       {"g56", 218, 44, g56_sample_set_facts, sample_set_g56},
-      {"g2", 188, 96, g2_sample_set_facts, sample_set_g2},
+      {"g2", 188, 96, g2_sample_set_facts, sample_set_g2,
+       {{g4_model_facts, scheme_evaluator<96, 188>, &g4_parameters},
+        {g5_model_facts, scheme_evaluator<96, 188>, &g5_parameters},
+        {g6_model_facts, scheme_evaluator<96, 188>, &g6_parameters}}},
   };
   return sets;
 }
@@ -55,7 +59,7 @@ set_tables committed_tables(const pool_set_entry& entry) {
 }
 
 const model_relations& catalogue_relations() {
-  static const model_relations relations = {};  // g1 alone relates to no other model
+  static const model_relations relations = xeeee_relations(false);
   return relations;
 }
 

@@ -116,6 +116,13 @@ model_facts make_g4_facts() {
   // The largest magnitudes in order: pcoef(188), then the "other large ones" with pcoef(100).
   f.statements.push_back(largest_weights({188, 45, 72, 100, 185, 109, 182, 179, 114}, aim, source));
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
+  f.recipe.seed = 1;
+  f.recipe.shapes_tried = 40;
+  f.recipe.response_amplitude = 60.0;
+  f.recipe.noise_amplitude = 10.0;
+  // The program's own rounding of sums of weights in the thousands is a good part of 1e-10.
+  f.recipe.tolerance_share = 0.5;
+  f.recipe.pulled_back = 17;
   return f;
 }
 

@@ -118,6 +118,13 @@ model_facts make_g5_facts() {
   // The eight magnitudes above 1000, in decreasing order.
   f.statements.push_back(largest_weights({188, 179, 108, 184, 183, 100, 123, 67}, aim, source));
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
+  f.recipe.seed = 1;
+  f.recipe.shapes_tried = 40;
+  f.recipe.response_amplitude = 20.0;
+  f.recipe.noise_amplitude = 4.0;
+  // The program's own rounding of sums of weights in the thousands is a good part of 1e-10.
+  f.recipe.tolerance_share = 0.5;
+  f.recipe.pulled_back = 17;
   return f;
 }
 

@@ -100,6 +100,13 @@ model_facts make_g6_facts() {
   f.statements.push_back(largest_weights({188, 123, 184, 108, 187, 100}, aim, source));
   // "every value of pcoef with at most 15 [significant digits]"
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
+  f.recipe.seed = 1;
+  f.recipe.shapes_tried = 40;
+  f.recipe.response_amplitude = 40.0;
+  f.recipe.noise_amplitude = 8.0;
+  // The program's own rounding of sums of weights in the thousands is a good part of 1e-10.
+  f.recipe.tolerance_share = 0.5;
+  f.recipe.pulled_back = 17;
   return f;
 }
 

@@ -108,10 +108,11 @@ void add_xeeee_shares(model_facts& f, const xeeee_share_figures& x, const std::s
                                              w(x.pattern_high), strength::target, source));
 }
 
-model_relations xeeee_relations() {
+model_relations xeeee_relations(bool with_g2_g3) {
   const strength bind = strength::binding;
   const std::vector<int> thousand = {61, 62, 64, 65, 66, 69, 72, 73, 74, 75, 76, 82, 85, 90, 91};
   const std::string g2 = "constraint model g2", g3 = "constraint model g3";
+  if (!with_g2_g3) return {theta_equal_at({"g4", "g5", "g6"}, thousand, bind, g2)};
   return {
       theta_equal_at({"g3", "g4", "g5", "g6"}, thousand, bind, g2),
       theta_thousand_times_at("g2", "g4", thousand, -1, bind, g2),

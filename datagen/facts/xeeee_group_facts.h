@@ -55,8 +55,8 @@ void add_xeeee_shares(model_facts& f, const xeeee_share_figures& figures, const 
 
 // The relations between the five models' theta: g3 to g6 alike at the fifteen fixed inputs
 // where g2 holds a thousand times their weight; g2 against g3 (33 equal, 18 a thousand
-// times larger, 8 of those not the double quotient).
-model_relations xeeee_relations();
+// times larger, 8 of those not the double quotient). WITH_G2_G3 false: those of g4 to g6.
+model_relations xeeee_relations(bool with_g2_g3 = true);
 
 const model_facts& g2_model_facts();
 const model_facts& g3_model_facts();

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 
 #include <fplll.h>
@@ -40,7 +41,12 @@ real_rows to_real(const int_matrix& b) {
   return out;
 }
 
+// fplll's enumeration keeps a thread pool of its own that two reductions at once corrupt
+// (models of one set are solved on threads of their own): one reduction at a time.
+std::mutex reduction_lock;
+
 void reduce(int_matrix& b, int block_size) {
+  const std::lock_guard<std::mutex> one_at_a_time(reduction_lock);
   if (fplll::lll_reduction(b) != fplll::RED_SUCCESS) throw std::runtime_error("LLL reduction failed");
   if (block_size > 2 && fplll::bkz_reduction(b, block_size, fplll::BKZ_AUTO_ABORT) != fplll::RED_SUCCESS)
     throw std::runtime_error("BKZ reduction failed");
