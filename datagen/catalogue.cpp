@@ -8,6 +8,7 @@
 #include "datagen/facts/xopt_model_facts.h"
 #include "datagen/facts/g31_group_facts.h"
 #include "models/model_data.h"
+#include "datagen/facts/xeeee_group_facts.h"
 
 namespace quivane::datagen {
 
@@ -71,7 +72,10 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g64_model_facts, scheme_evaluator<44, 218>, &g64_parameters},
         {g65_model_facts, scheme_evaluator<44, 218>, &g65_parameters},
         {g67_model_facts, scheme_evaluator<44, 218>, &g67_parameters}}},
-      {"g2", 188, 96, g2_sample_set_facts, sample_set_g2},
+      {"g2", 188, 96, g2_sample_set_facts, sample_set_g2,
+       {{g4_model_facts, scheme_evaluator<96, 188>, &g4_parameters},
+        {g5_model_facts, scheme_evaluator<96, 188>, &g5_parameters},
+        {g6_model_facts, scheme_evaluator<96, 188>, &g6_parameters}}},
   };
   return sets;
 }

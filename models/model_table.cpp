@@ -25,6 +25,9 @@ constexpr model_info entry(int number, model_routine routine, const surrogate_pa
 
 const model_info table[] = {
     entry<91, 253>(1, g1, g1_parameters),
+    entry<96, 188>(4, g4, g4_parameters),
+    entry<96, 188>(5, g5, g5_parameters),
+    entry<96, 188>(6, g6, g6_parameters),
     entry<124, 544>(12, g12, g12_parameters),
     entry<124, 544>(14, g14, g14_parameters),
     entry<124, 544>(16, g16, g16_parameters),

@@ -17,13 +17,14 @@ class value_source {
  public:
   value_source(const theta_rule& r, std::set<double>& taken) : rule_(r), taken_(taken), rng_(r.seed), form_(r.digits) {}
 
-  // A new value inside the range, in the decimal form, equal to no value taken so far.
-  double next() {
-    const double lo = std::log(rule_.low), hi = std::log(rule_.high);
+  // A new value inside (LOW, HIGH), in the decimal form, equal to no value taken so far.
+  double next() { return next(rule_.low, rule_.high); }
+  double next(double low, double high) {
+    const double lo = std::log(low), hi = std::log(high);
     for (int t = 0; t < draws_per_value; ++t) {
       const double u = static_cast<double>(rng_() >> 11) * 0x1p-53;
       const double v = form_.nearest(std::exp(lo + (hi - lo) * u));
-      if (v > rule_.low && v < rule_.high && taken_.insert(v).second) return v;
+      if (v > low && v < high && taken_.insert(v).second) return v;
     }
     throw std::runtime_error("no new theta value found inside the range");
   }
@@ -57,6 +58,15 @@ std::vector<double> invent_theta(const theta_rule& r) {
       const std::size_t i = static_cast<std::size_t>(k - 1);
       if (set[i] && theta[i] != value) throw std::runtime_error("input " + std::to_string(k) + " is given another value than its group");
       theta[i] = value;
+      set[i] = true;
+    }
+  }
+  for (const theta_band& band : r.bands) {
+    if (!(band.low > 0 && band.high > band.low)) throw std::runtime_error("theta band must be positive and non-empty");
+    for (int k : band.inputs) {
+      const std::size_t i = static_cast<std::size_t>(k - 1);
+      if (set[i]) throw std::runtime_error("input " + std::to_string(k) + " is given and in a band");
+      theta[i] = source.next(band.low, band.high);
       set[i] = true;
     }
   }

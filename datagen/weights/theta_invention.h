@@ -2,7 +2,7 @@
 // values, the groups of inputs that share one value, the range of the invented values and
 // the number of distinct values. Invented values are drawn log-uniformly inside the range,
 // written to DIGITS significant digits, each new value distinct from every other, so that
-// the stated repeats are the only ones.
+// the stated repeats are the only ones. A band narrows the range for the inputs it names.
 #pragma once
 
 #include <utility>
@@ -10,11 +10,17 @@
 
 namespace quivane::datagen {
 
+struct theta_band {
+  std::vector<int> inputs;  // 1-based; each draws a value of its own
+  double low = 0.0, high = 0.0;
+};
+
 struct theta_rule {
   int d = 0;
   std::vector<std::pair<int, double>> given;  // 1-based input, value
   std::vector<std::vector<int>> shared;       // inputs that hold one value (given or invented)
   double low = 0.0, high = 0.0;               // invented values lie strictly inside
+  std::vector<theta_band> bands;              // ranges of their own, strictly inside
   int distinct = 0;                           // stated number of distinct values; 0: not stated
   int digits = 15;
   unsigned long long seed = 1;

@@ -1,0 +1,15 @@
+// Constraint model g4: the 96 xeeee inputs, 188 sample points, constant trend, plain
+// output. Its parameter set is the generated g4_parameters; the evaluation is the shared
+// scheme.
+#include "models/model_data.h"
+#include "models/models.h"
+#include "surrogate/surrogate_model.h"
+
+namespace quivane {
+
+void g4(const double* xin, double& gout) {
+  static surrogate_model<96, 188> model;
+  evaluate_surrogate(model, g4_parameters, xin, gout);
+}
+
+}  // namespace quivane
