@@ -40,6 +40,7 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g39_model_facts, scheme_evaluator<124, 514>, &g39_parameters},
         {g40_model_facts, scheme_evaluator<124, 514>, &g40_parameters},
         {g31_model_facts, scheme_evaluator<124, 514>, &g31_parameters},
+        {g32_model_facts, scheme_evaluator<124, 514>, &g32_parameters},
         {g33_model_facts, scheme_evaluator<124, 514>, &g33_parameters},
         {g35_model_facts, scheme_evaluator<124, 514>, &g35_parameters},
         {g34_model_facts, scheme_evaluator<124, 514>, &g34_parameters},

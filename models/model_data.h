@@ -44,6 +44,7 @@ extern const surrogate_parameters g54_parameters;
 extern const surrogate_parameters g39_parameters;
 extern const surrogate_parameters g40_parameters;
 extern const surrogate_parameters g31_parameters;
+extern const surrogate_parameters g32_parameters;
 extern const surrogate_parameters g33_parameters;
 extern const surrogate_parameters g34_parameters;
 extern const surrogate_parameters g35_parameters;
