@@ -70,6 +70,7 @@ extern const surrogate_parameters g25_parameters;
 extern const surrogate_parameters g26_parameters;
 extern const surrogate_parameters g28_parameters;
 extern const surrogate_parameters g29_parameters;
+extern const surrogate_parameters g32_parameters;
 extern const surrogate_parameters g33_parameters;
 extern const surrogate_parameters g34_parameters;
 extern const surrogate_parameters g35_parameters;

@@ -45,6 +45,7 @@ const model_info table[] = {
     entry<124, 514>(29, g29, g29_parameters),
     entry<124, 514>(30, g30, g30_parameters),
     entry<124, 514>(31, g31, g31_parameters),
+    entry<124, 514>(32, g32, g32_parameters),
     entry<124, 514>(33, g33, g33_parameters),
     entry<124, 514>(34, g34, g34_parameters),
     entry<124, 514>(35, g35, g35_parameters),

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "datagen/facts/g31_group_facts.h"
+#include "datagen/properties/sample_point_statements.h"
+#include "datagen/properties/sample_value_range.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
@@ -88,7 +90,7 @@ pcoef_properties g32_pcoef_properties() {
 std::vector<reference_output> g32_references() {
   std::vector<reference_output> r = non_finite_give_nan();
   // Stated for correctly rounded pow and exp; this libm may differ in the last units.
-  r.push_back({"lower_bounds", bounds_shifted(false, 0.0), output_kind::value, 691.0099389448181, 5e-13, bind});
+  r.push_back({"lower_bounds", bounds_shifted(false, 0.0), output_kind::exact, 691.0099389448181, 0, bind});
   r.push_back({"all_100", every_input_at(100.0), output_kind::trend_exactly, 0, 0, bind});
   r.push_back({"all_1000", every_input_at(1000.0), output_kind::trend_exactly, 0, 0, bind});
   r.push_back({"all_1e6", every_input_at(1e6), output_kind::trend_exactly, 0, 0, bind});
@@ -113,18 +115,24 @@ model_facts make_g32_facts() {
   f.sample_values->tag = aim;
   f.sample_values->everywhere = false;
   f.sample_values->binding_points = {1, 4, 514};
-  f.sample_values->pinned = {{1, 572.2995}, {4, 282.88446}, {313, 309.93292}, {514, 300.15201}};
+  // Points 1, 4 and 514 are stated to the last bit below, on the grid within its tolerance.
+  f.sample_values->pinned = {{313, 309.93292}};
   f.references = g32_references();
+  // Stated to the last bit, "with correctly rounded pow and exp": bit for bit with this libm.
+  f.statements.push_back(sample_point_value_is(1, 572.2994999999904, bind, "constraint model g32, edge cases"));
+  f.statements.push_back(sample_point_value_is(4, 282.8844599999751, bind, "constraint model g32, edge cases"));
+  f.statements.push_back(sample_point_value_is(514, 300.1520099999641, bind, "constraint model g32, edge cases"));
+  f.statements.push_back(sample_values_between(211.05719, 793.92047, 5, aim, "constraint model g32, weights"));
   f.statements.push_back(signed_sum(true, 144606.39562668683, 0.0, aim, "constraint model g32, weights"));
   f.statements.push_back(largest_at(5, {354, 442, 401, 362, 512}, aim, "constraint model g32, weights"));
   f.recipe.seed = 11;
-  f.recipe.shapes_tried = 3;
+  f.recipe.shapes_tried = 10;
   f.recipe.response_amplitude = 100.0;
   f.recipe.noise_amplitude = 1.0;
   f.recipe.lattice_values = 120;
   f.recipe.block_size = 10;
   f.recipe.residual_weight = 256.0;
-  f.recipe.tolerance_share = 0.5;
+  f.recipe.tolerance_share = 1.0;
   f.recipe.ridge = 1e-2;
   f.recipe.grid_only_where_binding = true;
 

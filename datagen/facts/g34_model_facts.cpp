@@ -88,8 +88,9 @@ pcoef_properties g34_pcoef_properties() {
   p.none_zero = stated<bool>{true, aim};
   p.all_distinct = stated<bool>{true, aim};
   p.smallest_magnitude_index = stated<int>{226, aim};
-  // "2.5e-14": zero within the rounding of the weights (1.1e-12), as stated.
-  p.exact_sum = stated<approximate>{{2.5e-14, 0.05e-14}, bind};
+  // "2.5e-14 (2.8e-15 of the largest magnitude)": zero within the rounding of the weights
+  // (1.1e-12). Both figures hold from 2.75e-15 * 9.23235683703546 = 2.5389e-14 to 2.55e-14.
+  p.exact_sum = stated<approximate>{{2.5445e-14, 0.0055e-14}, bind};
   p.sum_ratio_to_largest = stated<approximate>{{2.8e-15, 0.05e-15}, aim};
   return p;
 }

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "datagen/weights/correlation.h"
+#include "datagen/weights/exact_weight_sum.h"
 #include "datagen/emit.h"
 #include "datagen/weights/lattice_step.h"
 #include "datagen/weights/off_grid_choice.h"
@@ -65,6 +66,7 @@ std::vector<quad> ridge_shape_weights(const pcoef_system& sys, const ridge_shape
   for (int round = 0; round < ridge_rounds; ++round) {
     adjust_to_targets(sys.facts, p, seed + static_cast<unsigned long long>(round));
     ridge.cap(p);
+    make_room_for_exact_sum(sys.facts, p);
     p = round + 1 < ridge_rounds ? ridge.weights(r0, p) : ridge.settle(p);
   }
   return p;
@@ -305,6 +307,12 @@ void fix_exact_sum(const model_facts& f, std::vector<double>& p, pcoef_solution&
       moves += static_cast<int>(std::labs(k));
     }
   const double sum = exact_sum_of(p);
+  if (want.half_width == 0 && sum != want.value) {
+    // A sum stated to its last bit is met after the outputs stated bit for bit.
+    out.log.push_back("exact sum " + shortest_decimal(sum) + " after " + std::to_string(moves) +
+                      " unit moves: its last bits are left to the end");
+    return;
+  }
   if (std::fabs(sum - want.value) > close) {
     // A stated figure that is a target is reported; only a binding one stops the solve.
     if (f.pcoef.exact_sum->tag == strength::binding) throw std::runtime_error("exact sum of the weights not reached");
@@ -471,7 +479,14 @@ void fix_exact_doubles(const pcoef_system& sys, const output_map& map, const std
   for (const reference_output& r : f.references) any = any || r.kind == output_kind::exact;
   if (any) {
     if (!at) throw std::runtime_error("outputs stated bit for bit need the program's evaluation");
-    fix_exact_outputs(f, s, at, form, out.pcoef, out.log);
+    try {
+      fix_exact_outputs(f, s, at, form, out.pcoef, out.log);
+    } catch (const std::runtime_error& e) {
+      if (!f.pcoef.exact_sum || f.pcoef.exact_sum->value.half_width != 0) throw;
+      // A sum stated to its last bit follows: finer moves, where the coarse ones miss.
+      out.log.push_back(e.what());
+      fix_exact_outputs_finely(f, s, at, form, out.pcoef, out.log);
+    }
     const auto outputs_hold = [&](const std::vector<double>& p) { return exact_outputs_hold(f, at, p); };
     if (!resum_keeping(f, form, outputs_hold, out.pcoef, out.log) && f.pcoef.exact_sum->tag == strength::binding)
       throw std::runtime_error("exact sum of the weights not reached with the outputs kept");
@@ -490,6 +505,12 @@ void fix_exact_doubles(const pcoef_system& sys, const output_map& map, const std
     if (any) keep = [&](const std::vector<double>& p) { return exact_outputs_hold(f, at, p); };
     if (exact != 1 || !fix_sum_and_output(f, s, *sum, *only, at, form, out.pcoef, out.log))
       fix_index_order_sum(f, s, *sum, form, keep, out.pcoef, out.log);
+    any = true;
+  }
+  if (f.pcoef.exact_sum && f.pcoef.exact_sum->value.half_width == 0) {
+    std::function<bool(const std::vector<double>&)> keep;
+    if (any) keep = [&](const std::vector<double>& p) { return exact_outputs_hold(f, at, p); };
+    fix_exact_weight_sum(f, s, f.pcoef.exact_sum->value.value, form, keep, out.pcoef, out.log);
     any = true;
   }
   if (!any || !f.sample_values) return;
