@@ -77,6 +77,7 @@ const std::vector<pool_set_entry>& pool_catalogue() {
        {{g4_model_facts, scheme_evaluator<96, 188>, &g4_parameters},
         {g5_model_facts, scheme_evaluator<96, 188>, &g5_parameters},
         {g6_model_facts, scheme_evaluator<96, 188>, &g6_parameters}}},
+      {"g7", 812, 84, g7_sample_set_facts, sample_set_g7},
   };
   return sets;
 }

@@ -4,6 +4,7 @@
 // stated exceptions, agreement with a point, columns that determine one another, and the
 // points that have a partner in another set.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <set>
@@ -12,16 +13,6 @@
 #include "datagen/properties/set_property_kinds.h"
 
 namespace quivane::datagen {
-namespace {
-
-std::vector<double> row_over(const point_table& t, int i, int first, int last) {
-  std::vector<double> out;
-  for (int k = first; k <= last; ++k) out.push_back(t.at(i, k));
-  return out;
-}
-
-}  // namespace
-
 property_ptr column_tallies(property_head h, int first, std::vector<std::vector<tally>> columns) {
   std::string text = "tallies from " + std::to_string(first);
   for (const auto& col : columns) {
@@ -214,6 +205,90 @@ property_ptr agreement_histogram(property_head h, int ref, std::vector<int> colu
     }
     for (const auto& [a, n] : got) miss += static_cast<double>(n);
     return measured{miss, "agreements" + seen};
+  });
+}
+
+}  // namespace quivane::datagen
+
+namespace quivane::datagen {
+
+property_ptr rounded_rows_absent(property_head h, std::vector<int> points, int columns, int step) {
+  const std::string text = "rounded to " + std::to_string(step) + " over " + std::to_string(columns) + ": " + ints(points);
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    std::set<std::vector<double>> rows;
+    for (int i = 1; i <= t.self.points; ++i) rows.insert(row_over(t.self, i, 1, columns));
+    int found = 0;
+    for (int p : points) {
+      std::vector<double> r;
+      for (int k = 1; k <= columns; ++k) {
+        int m = 0;
+        if (!whole_milli(t.self.at(p, k), m)) m = static_cast<int>(std::lround(t.self.at(p, k) * 1000.0));
+        const int down = m - m % step;
+        r.push_back(milli_value(m - down < step - (m - down) ? down : down + step));
+      }
+      found += rows.count(r) != 0;
+    }
+    return measured{static_cast<double>(found), std::to_string(found) + " rounded rows found in the table"};
+  });
+}
+
+}  // namespace quivane::datagen
+
+namespace quivane::datagen {
+
+property_ptr column_correlations(property_head h, int columns, correlation_shape shape) {
+  const std::string text = "correlations over " + std::to_string(columns) + ": " + ints({shape.high_a, shape.high_b, shape.low_a, shape.low_b}) +
+                           " " + num(shape.high) + " " + num(shape.low) + " " + num(shape.mean_abs) + " within " + num(shape.tolerance);
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    const int n = t.self.points;
+    std::vector<double> mean(columns + 1, 0.0), sd(columns + 1, 0.0);
+    for (int k = 1; k <= columns; ++k) {
+      for (int i = 1; i <= n; ++i) mean[k] += t.self.at(i, k);
+      mean[k] /= n;
+      for (int i = 1; i <= n; ++i) sd[k] += (t.self.at(i, k) - mean[k]) * (t.self.at(i, k) - mean[k]);
+      sd[k] = std::sqrt(sd[k]);
+    }
+    auto r = [&](int a, int b) {
+      double s = 0.0;
+      for (int i = 1; i <= n; ++i) s += (t.self.at(i, a) - mean[a]) * (t.self.at(i, b) - mean[b]);
+      return s / (sd[a] * sd[b]);
+    };
+    double top = -2.0, bottom = 2.0, sum = 0.0;
+    int top_a = 0, top_b = 0, bottom_a = 0, bottom_b = 0, pairs = 0;
+    for (int a = 1; a <= columns; ++a)
+      for (int b = a + 1; b <= columns; ++b) {
+        const double v = r(a, b);
+        if (v > top) top = v, top_a = a, top_b = b;
+        if (v < bottom) bottom = v, bottom_a = a, bottom_b = b;
+        sum += std::fabs(v);
+        ++pairs;
+      }
+    const double mean_abs = sum / pairs;
+    double miss = std::max(0.0, std::fabs(top - shape.high) - shape.tolerance) +
+                  std::max(0.0, std::fabs(bottom - shape.low) - shape.tolerance) +
+                  std::max(0.0, std::fabs(mean_abs - shape.mean_abs) - shape.tolerance);
+    miss += (top_a != shape.high_a || top_b != shape.high_b) + (bottom_a != shape.low_a || bottom_b != shape.low_b);
+    return measured{miss, "largest " + num(std::round(top * 1000) / 1000) + " (" + ints({top_a, top_b}) + "), smallest " +
+                              num(std::round(bottom * 1000) / 1000) + " (" + ints({bottom_a, bottom_b}) + "), mean |r| " +
+                              num(std::round(mean_abs * 1000) / 1000)};
+  });
+}
+
+}  // namespace quivane::datagen
+
+namespace quivane::datagen {
+
+property_ptr block_trend(property_head h, double value, int columns, int block, int blocks, int dips) {
+  const std::string text = "trend of " + num(value) + " over " + std::to_string(columns) + " per " + std::to_string(block) +
+                           " in " + std::to_string(blocks) + ": " + std::to_string(dips) + " dips";
+  return make_property(std::move(h), text, [=](const set_tables& t) {
+    std::vector<int> per(blocks, 0);
+    for (int b = 0; b < blocks; ++b)
+      for (int i = b * block + 1; i <= std::min((b + 1) * block, t.self.points); ++i)
+        for (int k = 1; k <= columns; ++k) per[b] += t.self.at(i, k) == value;
+    int down = 0;
+    for (int b = 1; b < blocks; ++b) down += per[b] < per[b - 1];
+    return measured{gap(down, dips), ints(per) + ", " + std::to_string(down) + " dips"};
   });
 }
 

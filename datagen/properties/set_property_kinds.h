@@ -249,3 +249,82 @@ property_ptr agreement_histogram(property_head h, int ref, std::vector<int> colu
                                  std::vector<std::pair<int, int>> want);
 
 }  // namespace quivane::datagen
+
+// ---- settings of the fixed-input columns (set_setting_properties.cpp) ------------------
+namespace quivane::datagen {
+
+// COUNT points hold VALUES in the columns from FIRST; the first of them is FIRST_POINT and
+// the last LAST_POINT (0: not stated).
+property_ptr setting_holders(property_head h, int first, std::vector<double> values, int count, int first_point,
+                             int last_point);
+// Over columns FIRST to LAST the groups of points of one setting have exactly these SIZES.
+property_ptr setting_sizes(property_head h, int first, int last, std::vector<int> sizes);
+// Among ROWS, the points of the FED setting, of a setting others share too, and of a
+// setting of their own number as stated.
+property_ptr setting_stretch(property_head h, int first, int last, std::pair<int, int> rows, std::vector<double> fed,
+                             int run_time, int shared, int own);
+// Two neighbouring points share a setting other than FED exactly at the stated PAIRS; before
+// point BEFORE, the longest run of the FED setting is LONGEST, and no other run is as long.
+property_ptr setting_runs(property_head h, int first, int last, std::vector<double> fed,
+                          std::vector<std::pair<int, int>> pairs, std::pair<int, int> longest, int before);
+// The columns of TOGETHER depart from their FED value at the same COUNT points; no other two
+// columns from FIRST depart at the same points.
+property_ptr departing_together(property_head h, int first, std::vector<double> fed, std::vector<int> together,
+                                int count);
+// Each point of a setting of its own, but EXCEPT, departs from FED in a number of columns
+// within WITH when it departs in the columns of TOGETHER, else within WITHOUT_TOGETHER.
+property_ptr single_departures(property_head h, int first, std::vector<double> fed, std::vector<int> together,
+                               std::vector<int> except, window with, window without_together);
+// The points that hold VALUES from column FIRST run in design column k exactly from
+// WINDOWS[k - 1].first to .second (thousandths).
+property_ptr setting_windows(property_head h, int first, std::vector<double> values,
+                             std::vector<std::pair<int, int>> windows);
+// The points that hold VALUES from column FIRST: in each of the first COLUMNS columns their
+// values span a width within WIDTH, and never both LOW and HIGH.
+property_ptr setting_widths(property_head h, int first, std::vector<double> values, int columns, window width,
+                            double low, double high);
+// POINTS agree in exactly COUNT of COLUMNS.
+property_ptr common_columns(property_head h, std::vector<int> points, std::vector<int> columns, int count);
+// At every point but EXCEPT where COLUMN departs from DEPARTS_FROM, column K holds one of ALLOWED.
+property_ptr held_where(property_head h, int column, double departs_from, std::vector<int> except, int k,
+                        std::vector<double> allowed);
+// Of POINTS, those holding VALUES in a number of the first COLUMNS columns within COUNT
+// number within HOLDING.
+property_ptr count_spread(property_head h, std::vector<double> values, int columns, std::vector<int> points,
+                          window count, window holding);
+// Over the first COLUMNS columns every value is a whole multiple of STEP thousandths, but
+// that each listed point holds exactly its number of values off it.
+property_ptr off_grid_points(property_head h, int columns, int step, std::vector<std::pair<int, int>> off);
+// The most frequent value of COUNT of the first COLUMNS columns is VALUE, the LISTED among them.
+property_ptr most_frequent_at(property_head h, int columns, double value, int count, std::vector<int> listed);
+
+}  // namespace quivane::datagen
+
+namespace quivane::datagen {
+
+// Rounding the first COLUMNS values of each of POINTS to the nearest multiple of STEP
+// thousandths gives no row of the table.
+property_ptr rounded_rows_absent(property_head h, std::vector<int> points, int columns, int step);
+
+}  // namespace quivane::datagen
+
+namespace quivane::datagen {
+
+// Over the first COLUMNS columns, the correlation of two columns across the points is
+// largest, HIGH, for columns HIGH_A and HIGH_B, smallest, LOW, for LOW_A and LOW_B, and its
+// mean magnitude over all pairs is MEAN_ABS, each within TOLERANCE.
+struct correlation_shape {
+  int high_a = 0, high_b = 0, low_a = 0, low_b = 0;
+  double high = 0.0, low = 0.0, mean_abs = 0.0, tolerance = 0.005;
+};
+property_ptr column_correlations(property_head h, int columns, correlation_shape shape);
+
+}  // namespace quivane::datagen
+
+namespace quivane::datagen {
+
+// The count of VALUE over the first COLUMNS columns, per block of BLOCK points for the first
+// BLOCKS blocks, falls from one block to the next DIPS times.
+property_ptr block_trend(property_head h, double value, int columns, int block, int blocks, int dips);
+
+}  // namespace quivane::datagen

@@ -50,12 +50,22 @@ struct count_rule {
   int low = 0, high = 0;
 };
 
+// Of POINTS, those whose count of cells holding their column's REF value lies within
+// [COUNT_LOW, COUNT_HIGH] number LOW to HIGH (a median, or how many points hold none).
+struct spread_rule {
+  std::vector<int> ref;
+  std::vector<int> points;
+  int count_low = 0, count_high = 0;
+  int low = 0, high = 0;
+};
+
 struct search_rules {
   int min_differ = 1;                           // every pair differs in this many columns or more
   std::vector<std::tuple<int, int, int>> exact;  // (a, b, differ): pairs with a stated count instead
   std::vector<int> offset;                       // n * n: differences the pair has outside the design part
   std::vector<agreement_rule> agree;
   std::vector<count_rule> counts;
+  std::vector<spread_rule> spreads;
   std::vector<std::vector<int>> frozen;          // [k - 1]: values a swap never moves between points
 };
 

@@ -44,6 +44,15 @@ class search {
         member_[a][i] = 1;
         for (int k = 1; k <= c.d; ++k) agree_[a][i] += matches(a, k, c.at(i, k));
       }
+    spread_count_.assign(r.spreads.size(), std::vector<int>(n_ + 1, -1));
+    spread_in_.assign(r.spreads.size(), 0);
+    for (std::size_t a = 0; a < r.spreads.size(); ++a)
+      for (int i : r.spreads[a].points) {
+        int n = 0;
+        for (int k = 1; k <= c.d; ++k) n += r.spreads[a].ref[k - 1] >= 0 && c.at(i, k) == r.spreads[a].ref[k - 1];
+        spread_count_[a][i] = n;
+        spread_in_[a] += in_range(a, n);
+      }
     held_.assign(r.counts.size(), 0);
     in_count_.assign(r.counts.size(), std::vector<char>(n_ + 1, 0));
     for (std::size_t a = 0; a < r.counts.size(); ++a)
@@ -60,6 +69,7 @@ class search {
     for (std::size_t a = 0; a < r_.agree.size(); ++a)
       for (int i : r_.agree[a].points) sum += window_penalty(a, agree_[a][i]);
     for (std::size_t a = 0; a < r_.counts.size(); ++a) sum += count_penalty(a, held_[a]);
+    for (std::size_t a = 0; a < r_.spreads.size(); ++a) sum += spread_penalty(a, spread_in_[a]);
     return sum;
   }
 
@@ -70,6 +80,7 @@ class search {
       if (c_.swap_class[i - 1] == 0) continue;
       bool bad = false;
       for (std::size_t a = 0; a < r_.counts.size() && !bad; ++a) bad = in_count_[a][i] && count_penalty(a, held_[a]) > 0;
+      for (std::size_t a = 0; a < r_.spreads.size() && !bad; ++a) bad = spread_count_[a][i] >= 0 && spread_penalty(a, spread_in_[a]) > 0;
       for (std::size_t a = 0; a < r_.agree.size() && !bad; ++a) bad = member_[a][i] && window_penalty(a, agree_[a][i]) > 0;
       for (int j = 1; j <= n_ && !bad; ++j) bad = j != i && pair_penalty(i, j, diff_[(i - 1) * n_ + (j - 1)]) > 0;
       if (bad) out.push_back(i);
@@ -91,6 +102,20 @@ class search {
       const int gain = (vb == ref) - (va == ref);  // for A
       moved[r] = in_count_[r][a] ? gain : -gain;
       delta += count_penalty(r, held_[r] + moved[r]) - count_penalty(r, held_[r]);
+    }
+    std::vector<int> spread_moved(r_.spreads.size(), 0);
+    for (std::size_t r = 0; r < r_.spreads.size(); ++r) {
+      const int ref = r_.spreads[r].ref[k - 1];
+      if (ref < 0) continue;
+      const int da = (vb == ref) - (va == ref);
+      if (da == 0) continue;
+      int change = 0;
+      for (auto [p, e] : {std::pair{a, da}, std::pair{b, -da}}) {
+        const int n = spread_count_[r][p];
+        if (n >= 0) change += in_range(r, n + e) - in_range(r, n);
+      }
+      spread_moved[r] = change;
+      delta += spread_penalty(r, spread_in_[r] + change) - spread_penalty(r, spread_in_[r]);
     }
     for (std::size_t r = 0; r < r_.agree.size(); ++r) {
       const int da = matches(r, k, vb) - matches(r, k, va);
@@ -118,6 +143,14 @@ class search {
       agree_[r][b] -= da;
     }
     for (std::size_t r = 0; r < r_.counts.size(); ++r) held_[r] += moved[r];
+    for (std::size_t r = 0; r < r_.spreads.size(); ++r) {
+      const int ref = r_.spreads[r].ref[k - 1];
+      if (ref < 0) continue;
+      const int da = (vb == ref) - (va == ref);
+      if (spread_count_[r][a] >= 0) spread_count_[r][a] += da;
+      if (spread_count_[r][b] >= 0) spread_count_[r][b] -= da;
+      spread_in_[r] += spread_moved[r];
+    }
     c_.at(a, k) = vb;
     c_.at(b, k) = va;
     return true;
@@ -127,6 +160,11 @@ class search {
   int matches(std::size_t a, int k, int v) const { return r_.agree[a].ref[k - 1] >= 0 && r_.agree[a].ref[k - 1] == v; }
   double window_penalty(std::size_t a, int n) const {
     const agreement_rule& w = r_.agree[a];
+    return n < w.low ? w.low - n : (n > w.high ? n - w.high : 0);
+  }
+  bool in_range(std::size_t a, int n) const { return n >= r_.spreads[a].count_low && n <= r_.spreads[a].count_high; }
+  double spread_penalty(std::size_t a, int n) const {
+    const spread_rule& w = r_.spreads[a];
     return n < w.low ? w.low - n : (n > w.high ? n - w.high : 0);
   }
   double count_penalty(std::size_t a, int n) const {
@@ -151,6 +189,8 @@ class search {
   std::vector<std::vector<char>> member_;
   std::vector<int> held_;
   std::vector<std::vector<char>> in_count_;
+  std::vector<std::vector<int>> spread_count_;  // [rule][i]: -1 outside the rule
+  std::vector<int> spread_in_;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "datagen/facts/pool_set_facts.h"
 #include "datagen/sets/g2_set.h"
+#include "datagen/sets/g7_set.h"
 #include "datagen/sets/g56_set.h"
 #include "datagen/sets/pool_exports.h"
 #include "datagen/sets/pool_selections.h"
@@ -68,6 +69,14 @@ pool_sets make_pool_sets(const point_table& g1) {
   std::printf("g2 set: violation score %.6g after construction, %.6g after the search\n", eeee.score_before,
               eeee.score_after);
   out.sets.push_back(searched("g2", 188, 96, eeee.s, g2_sample_set_facts(), g2.seed, g2.moves, t3));
+  // The set of g7 to g9, over the 84 inputs of ssss2opt.
+  const auto t4 = std::chrono::steady_clock::now();
+  const g7_options g7;
+  const g7_build ssss = build_g7_set({218, 44, built.s.data()}, {188, 96, eeee.s.data()}, g7);
+  std::printf("g7 set: %d points copied from the g56 set, %d from the g2 set; violation score %.6g after "
+              "construction, %.6g after the search\n",
+              ssss.copied_g56, ssss.copied_g2, ssss.score_before, ssss.score_after);
+  out.sets.push_back(searched("g7", 812, 84, ssss.s, g7_sample_set_facts(), g7.seed, g7.moves, t4));
   return out;
 }
 

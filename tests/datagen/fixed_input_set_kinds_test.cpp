@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,79 @@ TEST(FixedInputSetKinds, XeeeeKindsCatchTheirCorruption) {
        },
        "g2.s.partner_columns"},
       {"a value below the lowest level", [](set_copy& c) { c.at(7, 70) = 0.3; }, "g2.s.span"},
+  });
+}
+
+TEST(FixedInputSetKinds, XssssKindsCatchTheirCorruption) {
+  expect_caught("g7", {
+      {"a design value off the 0.01 grid", [](set_copy& c) { c.at(5, 1) = 0.733; }, "g7.s.census"},
+      {"a value between levels at another point", [](set_copy& c) { c.at(5, 1) = 0.73; }, "g7.s.grid"},
+      {"a run-time point off its setting", [](set_copy& c) { c.at(700, 60) = 0.512194712; }, "g7.s.run_time"},
+      {"a run-time point off its setting", [](set_copy& c) { c.at(700, 60) = 0.512194712; }, "g7.s.sizes"},
+      {"a late point in the setting of the 53", [](set_copy& c) { c.at(600, 76) = 1.110428158; }, "g7.s.stretch(526)"},
+      {"two more neighbours of one setting",
+       [](set_copy& c) {
+         for (int k = 60; k <= 84; ++k) c.at(225, k) = c.at(224, k);
+       },
+       "g7.s.runs"},
+      {"the longest run-time run broken", [](set_copy& c) { c.at(500, 76) = 1.110428158; }, "g7.s.runs"},
+      {"one input departs apart from the other seven", [](set_copy& c) { c.at(700, 61) = 0.371808311; },
+       "g7.s.eight_together"},
+      {"the last single departs in 17 inputs",
+       [](set_copy& c) {
+         for (int k = 60; k <= 84; ++k)
+           if (k != 61 && k != 62 && k != 63 && k != 66 && k != 70 && k != 71 && k < 78) c.at(376, k) = 0.512194712;
+       },
+       "g7.s.single_departures"},
+      {"a point of the 76 at the fed value of input 68", [](set_copy& c) { c.at(31, 68) = 0.529695378; },
+       "g7.s.eight_levels(68)"},
+      {"a run-time point above its range in input 2", [](set_copy& c) { c.at(812, 2) = 1.3; }, "g7.s.run_time_ranges"},
+      {"three points that agree everywhere",
+       [](set_copy& c) {
+         for (int k = 1; k <= 59; ++k) c.at(174, k) = c.at(183, k) = c.at(115, k);
+       },
+       "g7.s.triple_agree"},
+      {"30 points without 2.2",
+       [](set_copy& c) {
+         for (int i = 3; i <= 40; ++i)
+           for (int k = 1; k <= 59; ++k)
+             if (c.at(i, k) == 2.2) c.at(i, k) = 2.15;
+       },
+       "g7.s.no_high"},
+      {"more 0.7 in the first hundred",
+       [](set_copy& c) {
+         for (int k = 1; k <= 20; ++k) c.at(50, k) = 0.7;
+       },
+       "g7.s.first_hundred"},
+      {"input 23 most often at 0.7",
+       [](set_copy& c) {
+         for (int i = 1; i <= 300; ++i) c.at(i, 23) = 0.7;
+       },
+       "g7.s.most_high"},
+      {"a point of the 30 at 2.2 throughout",
+       [](set_copy& c) {
+         for (int k = 1; k <= 59; ++k) c.at(10, k) = 2.2;
+       },
+       "g7.s.widths_30"},
+      {"a row that rounds row 31 to the levels",
+       [](set_copy& c) {
+         for (int k = 1; k <= 59; ++k) c.at(100, k) = std::round(c.at(31, k) * 20.0) / 20.0;
+       },
+       "g7.s.rounded_rows"},
+      {"the hundreds of 0.7 dipping twice",
+       [](set_copy& c) {
+         for (int i = 301; i <= 400; ++i)
+           for (int k = 1; k <= 59; k += 2)
+             if (c.at(i, k) == 0.7) c.at(i, k) = 0.75;
+       },
+       "g7.s.low_rising"},
+      {"many more points below the median of 0.7",
+       [](set_copy& c) {
+         for (int i = 300; i <= 700; ++i)
+           for (int k = 1; k <= 59; ++k)
+             if (c.at(i, k) == 0.7) c.at(i, k) = 0.75;
+       },
+       "g7.s.low_median_below"},
   });
 }
 

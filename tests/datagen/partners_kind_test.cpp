@@ -1,5 +1,5 @@
-// A partner is a point of the other set that agrees in every stated pair of columns, counted
-// from either side: a fixture of two small tables, one pair made to agree and then parted.
+// Kinds checked on small fixtures: partners, points of the other set that agree in every
+// stated pair of columns, counted from either side; and the correlations of columns.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -28,6 +28,21 @@ TEST(PartnersKind, CountsThePointsWithAPartnerFromEitherSide) {
   self[1 + 3] = 2.15;  // point 2 leaves its partner in one column
   EXPECT_TRUE(holds({1, 2, 3}, 0, false));
   EXPECT_TRUE(holds({1, 2, 3, 4}, 0, true));
+}
+
+// Three columns over five points: the first two move together, the third against the first.
+TEST(CorrelationKind, FindsTheLargestAndSmallestPairAndTheMeanMagnitude) {
+  std::vector<double> s = {1, 2, 3, 4, 5, 2, 4, 6, 8, 10, 5, 4, 3, 2, 1};
+  set_tables t;
+  t.self = {5, 3, s.data()};
+  auto holds = [&](correlation_shape shape) {
+    return column_correlations({"r", strength::target, "test"}, 3, shape)->check(t).held;
+  };
+  EXPECT_TRUE(holds({1, 2, 1, 3, 1.0, -1.0, 1.0, 1e-12}));
+  EXPECT_FALSE(holds({1, 3, 1, 2, 1.0, -1.0, 1.0, 1e-12}));
+  EXPECT_FALSE(holds({1, 2, 1, 3, 0.9, -1.0, 1.0, 0.05}));
+  s[12] = 3.5;  // the third column no longer falls evenly
+  EXPECT_FALSE(holds({1, 2, 1, 3, 1.0, -1.0, 1.0, 1e-12}));
 }
 
 }  // namespace
