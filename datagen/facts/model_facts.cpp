@@ -48,6 +48,8 @@ std::string recipe_text(const generator_recipe& r) {
          (r.grid_only_where_binding ? " grid only where binding" : "") + (r.pins_in_shape ? " pins in shape" : "") +
          (r.measured_share > 0 ? " measured share " + shortest_decimal(r.measured_share) : "") +
          (r.range_margin != 1.0 ? " range margin " + shortest_decimal(r.range_margin) : "") +
+         (r.free_magnitude_below > 0 ? " free magnitude below " + shortest_decimal(r.free_magnitude_below) : "") +
+         (r.projection_rounds > 0 ? " projection rounds " + std::to_string(r.projection_rounds) : "") +
          "\n";
 }
 

@@ -57,10 +57,11 @@ std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std:
       pins.push_back({std::vector<double>(r.begin() + static_cast<long>(i * n), r.begin() + static_cast<long>((i + 1) * n)),
                       map.predictor(std::llround(pin.value / map.step())) - sys.trend[i]});
     }
+  const int rounds = sys.facts.recipe.projection_rounds > 0 ? sys.facts.recipe.projection_rounds : projection_rounds;
   if (sys.facts.trend == trend_kind::linear || sys.facts.recipe.pins_in_shape)
-    for (int round = 1; round <= projection_rounds; ++round) {
+    for (int round = 1; round <= rounds; ++round) {
       p = project_onto_conditions(sys, p, pins);
-      if (round < projection_rounds) adjust_to_targets(sys.facts, p, seed + static_cast<unsigned long long>(round));
+      if (round < rounds) adjust_to_targets(sys.facts, p, seed + static_cast<unsigned long long>(round));
     }
   std::size_t misses = weight_target_misses(sys.facts, to_doubles(p)).size();
   y = sys.solver.multiply(p);
@@ -271,7 +272,9 @@ void fix_exact_sum(const model_facts& f, std::vector<double>& p, pcoef_solution&
   const double sum = exact_sum_of(p);
   if (std::fabs(sum - want.value) > close) {
     // A stated figure that is a target is reported; only a binding one stops the solve.
-    if (f.pcoef.exact_sum->tag == strength::binding) throw std::runtime_error("exact sum of the weights not reached");
+    if (f.pcoef.exact_sum->tag == strength::binding)
+      throw std::runtime_error("exact sum of the weights not reached: " + shortest_decimal(sum) + " after " +
+                               std::to_string(moves) + " unit moves");
     out.log.push_back("exact sum " + shortest_decimal(sum) + " after " + std::to_string(moves) +
                       " unit moves: short of its stated value");
     return;
@@ -381,6 +384,13 @@ void check_values(const pcoef_system& sys, const output_map& map, const sample_v
     fix_exact_sum(f, out.pcoef, out);
     out.largest_value_error = largest_value_error(f, map, evaluate(out.pcoef), out);
     redraw_rounding(f, map, evaluate, out);
+    // The redrawing moves free weights by units: where that takes a binding exact sum outside
+    // its stated figure, it is set again and the values measured once more.
+    if (f.pcoef.exact_sum && f.pcoef.exact_sum->tag == strength::binding &&
+        std::fabs(exact_sum_of(out.pcoef) - f.pcoef.exact_sum->value.value) > f.pcoef.exact_sum->value.half_width) {
+      fix_exact_sum(f, out.pcoef, out);
+      out.largest_value_error = largest_value_error(f, map, evaluate(out.pcoef), out);
+    }
   }
   if (out.largest_value_error > f.recipe.tolerance_share && !measured_values_stand(f, map, evaluate, out))
     throw std::runtime_error("a sample value misses its decimal by " +
