@@ -48,6 +48,7 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g24_model_facts, scheme_evaluator<124, 514>, &g24_parameters},
         {g25_model_facts, scheme_evaluator<124, 514>, &g25_parameters},
         {g26_model_facts, scheme_evaluator<124, 514>, &g26_parameters},
+        {g27_model_facts, scheme_evaluator<124, 514>, &g27_parameters},
         {g28_model_facts, scheme_evaluator<124, 514>, &g28_parameters},
         {g29_model_facts, scheme_evaluator<124, 514>, &g29_parameters},
         {g33_model_facts, scheme_evaluator<124, 514>, &g33_parameters},

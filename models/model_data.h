@@ -71,6 +71,7 @@ extern const surrogate_parameters g23_parameters;
 extern const surrogate_parameters g24_parameters;
 extern const surrogate_parameters g25_parameters;
 extern const surrogate_parameters g26_parameters;
+extern const surrogate_parameters g27_parameters;
 extern const surrogate_parameters g28_parameters;
 extern const surrogate_parameters g29_parameters;
 extern const surrogate_parameters g32_parameters;

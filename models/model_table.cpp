@@ -41,6 +41,7 @@ const model_info table[] = {
     entry<124, 514>(24, g24, g24_parameters),
     entry<124, 514>(25, g25, g25_parameters),
     entry<124, 514>(26, g26, g26_parameters),
+    entry<124, 514>(27, g27, g27_parameters),
     entry<124, 514>(28, g28, g28_parameters),
     entry<124, 514>(29, g29, g29_parameters),
     entry<124, 514>(30, g30, g30_parameters),

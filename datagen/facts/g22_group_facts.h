@@ -24,6 +24,7 @@ const model_facts& g23_model_facts();
 const model_facts& g24_model_facts();
 const model_facts& g25_model_facts();
 const model_facts& g26_model_facts();
+const model_facts& g27_model_facts();
 const model_facts& g28_model_facts();
 const model_facts& g29_model_facts();
 const model_facts& g30_model_facts();

@@ -133,7 +133,11 @@ struct generator_recipe {
   // > 0: the measured values are accepted where every value the grid binds is within this share
   // of its tolerance, though the program's own rounding leaves more than TOLERANCE_SHARE.
   double measured_share = 0.0;
-  double range_margin = 1.0;  // that free weights keep from the stated extremes (twice it in the shape)
+  // Of the free weights from the stated extremes (twice it in the shape), and a hundredth of it
+  // above the smallest stated magnitude.
+  double range_margin = 1.0;
+  double free_magnitude_below = 0.0;  // > 0: the shape keeps every free weight inside +-this
+  int projection_rounds = 0;  // > 0: of the shape's moves towards the targets, in place of eight
   double ridge = 0.0;               // > 0: shapes in the weights, of |R p - r0|^2 + ridge |p|^2
   bool spread_clamped = false;      // weights brought into the range spread over a band, not one value
   bool signed_sums_exact = false;   // a binding sum of the positive weights as a condition of the solve

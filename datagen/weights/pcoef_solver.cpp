@@ -89,11 +89,12 @@ std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std:
   // towards the targets again, a few times. A constant trend's shape does the same where the
   // recipe asks, so that a pinned value far from the shape costs the lattice no large steps.
   const std::vector<extra_condition> pins = pinned_conditions(sys, map);
+  const int rounds = sys.facts.recipe.projection_rounds > 0 ? sys.facts.recipe.projection_rounds : projection_rounds;
   if (!ridge && (sys.facts.trend == trend_kind::linear || sys.facts.recipe.pins_in_shape ||
                  sys.facts.recipe.project_shape))
-    for (int round = 1; round <= projection_rounds; ++round) {
+    for (int round = 1; round <= rounds; ++round) {
       p = project_onto_conditions(sys, p, pins);
-      if (round < projection_rounds) adjust_to_targets(sys.facts, p, seed + static_cast<unsigned long long>(round));
+      if (round < rounds) adjust_to_targets(sys.facts, p, seed + static_cast<unsigned long long>(round));
     }
   std::size_t misses = weight_target_misses(sys.facts, to_doubles(p)).size();
   if (ridge) misses += static_cast<std::size_t>(ridge->beyond_cap(to_doubles(p)));
@@ -315,7 +316,9 @@ void fix_exact_sum(const model_facts& f, std::vector<double>& p, pcoef_solution&
   }
   if (std::fabs(sum - want.value) > close) {
     // A stated figure that is a target is reported; only a binding one stops the solve.
-    if (f.pcoef.exact_sum->tag == strength::binding) throw std::runtime_error("exact sum of the weights not reached");
+    if (f.pcoef.exact_sum->tag == strength::binding)
+      throw std::runtime_error("exact sum of the weights not reached: " + shortest_decimal(sum) + " after " +
+                               std::to_string(moves) + " unit moves");
     out.log.push_back("exact sum " + shortest_decimal(sum) + " after " + std::to_string(moves) +
                       " unit moves: short of its stated value");
     return;
@@ -425,6 +428,13 @@ void check_values(const pcoef_system& sys, const output_map& map, const sample_v
     fix_exact_sum(f, out.pcoef, out);
     out.largest_value_error = largest_value_error(f, map, evaluate(out.pcoef), out);
     redraw_rounding(f, map, evaluate, out);
+    // The redrawing moves free weights by units: where that takes a binding exact sum outside
+    // its stated figure, it is set again and the values measured once more.
+    if (f.pcoef.exact_sum && f.pcoef.exact_sum->tag == strength::binding &&
+        std::fabs(exact_sum_of(out.pcoef) - f.pcoef.exact_sum->value.value) > f.pcoef.exact_sum->value.half_width) {
+      fix_exact_sum(f, out.pcoef, out);
+      out.largest_value_error = largest_value_error(f, map, evaluate(out.pcoef), out);
+    }
   }
   if (out.largest_value_error > f.recipe.tolerance_share && !measured_values_stand(f, map, evaluate, out))
     throw std::runtime_error("a sample value misses its decimal by " +

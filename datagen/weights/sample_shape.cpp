@@ -108,7 +108,12 @@ weight_bounds bounds_of(const model_facts& f) {
   const double margin = 2.0 * f.recipe.range_margin;
   if (pp.minimum_index) b.low = value_at(pp.minimum_index->value) + margin;
   if (pp.maximum_index) b.high = value_at(pp.maximum_index->value) - margin;
-  if (pp.smallest_magnitude_index) b.smallest = 4.0 * std::fabs(value_at(pp.smallest_magnitude_index->value)) + 0.01;
+  if (pp.smallest_magnitude_index)
+    b.smallest = 4.0 * std::fabs(value_at(pp.smallest_magnitude_index->value)) + 0.01 * f.recipe.range_margin;
+  if (f.recipe.free_magnitude_below > 0) {
+    b.low = std::max(b.low, -f.recipe.free_magnitude_below);
+    b.high = std::min(b.high, f.recipe.free_magnitude_below);
+  }
   // Stated bounds of the free weights, with a margin for the moves that follow.
   int low_point = 0, high_point = 0;
   if (stated_weight_bounds(f, low_point, high_point)) {
@@ -235,7 +240,8 @@ std::vector<std::string> weight_target_misses(const model_facts& f, const std::v
   for (std::size_t i = 0; i < p.size(); ++i) {
     if (given.count(static_cast<int>(i + 1))) continue;
     if (p[i] < lo + f.recipe.range_margin || p[i] > hi - f.recipe.range_margin) out.push_back("pcoef(" + std::to_string(i + 1) + ") outside the range");
-    if ((pp.none_zero || pp.smallest_magnitude_index) && std::fabs(p[i]) < 2.0 * small + 1e-3)
+    const double small_margin = pp.smallest_magnitude_index ? 1e-3 * f.recipe.range_margin : 1e-3;
+    if ((pp.none_zero || pp.smallest_magnitude_index) && std::fabs(p[i]) < 2.0 * small + small_margin)
       out.push_back("pcoef(" + std::to_string(i + 1) + ") too small");
     if (pp.above_magnitude_count && std::fabs(std::fabs(p[i]) - pp.above_magnitude) < 0.01)
       out.push_back("pcoef(" + std::to_string(i + 1) + ") on the magnitude bound");

@@ -26,7 +26,7 @@ bool checked_here(const std::string& name) {
 TEST(G22GroupFacts, TranscriptionsAgree) {
   using facts_of = const model_facts& (*)();
   for (const facts_of facts : {g22_model_facts, g23_model_facts, g24_model_facts, g25_model_facts, g26_model_facts,
-                                  g28_model_facts, g29_model_facts, g30_model_facts}) {
+                                  g27_model_facts, g28_model_facts, g29_model_facts, g30_model_facts}) {
     const model_facts& f = facts();
     SCOPED_TRACE(f.name);
     ASSERT_EQ(f.theta.size(), 124u);
