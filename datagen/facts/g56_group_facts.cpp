@@ -53,17 +53,17 @@ std::vector<reference_output> xrrrr_references(const model_facts& f) {
 }
 
 const std::vector<std::string>& xrrrr_models() {
-  static const std::vector<std::string> names = {"g56", "g63", "g64", "g65", "g67"};
+  static const std::vector<std::string> names = {"g56", "g58", "g59", "g60", "g61", "g62", "g63", "g64", "g65", "g67"};
   return names;
 }
 
 const std::vector<std::string>& xrrrr_linear_models() {
-  static const std::vector<std::string> names = {};
+  static const std::vector<std::string> names = {"g60", "g62"};
   return names;
 }
 
 const std::vector<std::string>& xrrrr_log_models() {
-  static const std::vector<std::string> names = {"g63"};
+  static const std::vector<std::string> names = {"g62", "g63"};
   return names;
 }
 

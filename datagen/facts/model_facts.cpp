@@ -45,7 +45,8 @@ std::string recipe_text(const generator_recipe& r) {
          shortest_decimal(r.residual_weight) + " " +
          shortest_decimal(r.tolerance_share) +
          (r.pulled_back > 0 ? " pulled back " + std::to_string(r.pulled_back) : "") +
-         (r.grid_only_where_binding ? " grid only where binding" : "") + "\n";
+         (r.grid_only_where_binding ? " grid only where binding" : "") +
+         (r.grid_by_lattice ? " grid by lattice" : "") + "\n";
 }
 
 }  // namespace

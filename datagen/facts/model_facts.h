@@ -129,6 +129,7 @@ struct generator_recipe {
   double tolerance_share = 0.05;    // of the stated sample-value tolerance the solver uses
   int pulled_back = 0;              // values off the grid that the lattice brings back onto it
   bool grid_only_where_binding = false;  // every value where the grid does not bind stays off it
+  bool grid_by_lattice = false;  // where the grid binds at some points only, every value takes it as if it bound
 };
 
 struct model_facts {

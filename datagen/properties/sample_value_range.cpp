@@ -34,7 +34,10 @@ class sample_value_range_statement final : public model_statement {
       hi = std::max(hi, rounded);
     }
     // std::min and std::max pass over a NaN, so it is counted on its own.
-    const bool held = !y.empty() && not_finite == 0 && lo >= low_ && hi <= high_;
+    // The bounds are decimals too: read at the same scale, a value on a bound is within it.
+    const long double low = std::nearbyint(static_cast<long double>(low_) * scale) / scale;
+    const long double high = std::nearbyint(static_cast<long double>(high_) * scale) / scale;
+    const bool held = !y.empty() && not_finite == 0 && lo >= low && hi <= high;
     return quivane::datagen::check(v.facts.name + "." + name(), tag(), held,
                                    "from " + shortest_decimal(static_cast<double>(lo)) + " to " +
                                        shortest_decimal(static_cast<double>(hi)) + " (stated " +

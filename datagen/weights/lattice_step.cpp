@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 
 #include <fplll.h>
@@ -40,7 +41,12 @@ real_rows to_real(const int_matrix& b) {
   return out;
 }
 
+// fplll's enumeration runs on one thread pool of the library's own, which reductions begun
+// at once from the generator's model threads corrupt (a crash inside BKZ): one at a time.
+// Each reduction depends on its own matrix alone, so the results are those of a serial run.
 void reduce(int_matrix& b, int block_size) {
+  static std::mutex one_at_a_time;
+  const std::lock_guard<std::mutex> hold(one_at_a_time);
   if (fplll::lll_reduction(b) != fplll::RED_SUCCESS) throw std::runtime_error("LLL reduction failed");
   if (block_size > 2 && fplll::bkz_reduction(b, block_size, fplll::BKZ_AUTO_ABORT) != fplll::RED_SUCCESS)
     throw std::runtime_error("BKZ reduction failed");

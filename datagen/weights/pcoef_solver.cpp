@@ -358,7 +358,10 @@ void check_values(const pcoef_system& sys, const output_map& map, const sample_v
                              std::to_string(out.largest_value_error) + " of the tolerance");
 }
 
+// Only a value that must land on the grid needs a lever: without a grid a given weight of
+// an isolated point is met by that point's own value.
 void check_levers(const pcoef_system& sys) {
+  if (!sys.facts.sample_values) return;
   const std::vector<std::string> missing = missing_levers(sys.facts, sys.solver.matrix(), lever_threshold);
   if (missing.empty()) return;
   std::string text = "conditions without a lever:";
@@ -370,10 +373,11 @@ void check_levers(const pcoef_system& sys) {
 // rounding of the program's own evaluation; where that alone misses, a further lattice
 // round gives weights whose rounding falls otherwise.
 // Where the grid binds only at stated points, the exact conditions are met by as many values
-// off the grid as there are conditions, chosen for a well-conditioned solve.
+// off the grid as there are conditions, chosen for a well-conditioned solve; or, where the
+// recipe asks, by the lattice as if the grid bound everywhere.
 void choose_values_off_grid(const pcoef_system& sys, pcoef_solution& out) {
   const sample_value_grid& g = *sys.facts.sample_values;
-  if (g.everywhere) return;
+  if (g.everywhere || sys.facts.recipe.grid_by_lattice) return;
   std::set<int> stated;
   for (int i : g.binding_points) stated.insert(i - 1);
   for (const pinned_value& p : g.pinned) stated.insert(p.point - 1);

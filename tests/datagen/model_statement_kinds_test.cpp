@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "datagen/facts/model_facts.h"
+#include "datagen/properties/index_order_trend_sums.h"
 #include "datagen/properties/magnitude_sum.h"
 #include "datagen/properties/sample_value_range.h"
 #include "datagen/properties/sample_values_near_decimals.h"
@@ -92,6 +93,32 @@ TEST(SampleValueRange, HoldsTheRoundedValuesBetweenTheStatedBounds) {
       {"a value of 40.01", [](fixture& f) { f.s[3] = 4.001; }, false},
       {"a value of 9.99", [](fixture& f) { f.s[0] = 0.999; }, false},
       {"a NaN value", [](fixture& f) { f.s[1] = std::numeric_limits<double>::quiet_NaN(); }, false},
+  });
+}
+
+// The fixture's weights are orthogonal to the constant and to both columns exactly.
+TEST(TrendSums, RejectsASumOffZeroExactlyOrInIndexOrder) {
+  const auto statement = trend_sums_within(1e-17, strength::binding, "fixture");
+  expect_cases(*statement, {
+      {"as made", [](fixture&) {}, true},
+      {"the sum of the weights 1e-15 off", [](fixture& f) { f.pcoef[0] += 1e-15; }, false},
+      {"column 2 unbalanced", [](fixture& f) { f.s[7] = 2.5; }, false},
+      // Exactly zero, but 1 + 1e-16 rounds to 1 in index order and leaves -1e-16.
+      {"zero exactly, not in index order",
+       [](fixture& f) {
+         f.pcoef = {1.0, 1e-16, -1.0, -1e-16};
+         f.s = {1, 1, 1, 1, 1, 1, 1, 1};
+       },
+       false},
+  });
+}
+
+// The double of 6.45 lies above the decimal: a value that rounds to 6.45 is on the bound.
+TEST(SampleValueRange, TakesAValueOnABoundThatIsNoDoubleAsWithin) {
+  const auto statement = sample_values_between(6.45, 40.0, 2, strength::target, "fixture");
+  expect_cases(*statement, {
+      {"a value of 6.45", [](fixture& f) { f.s[0] = 0.645; }, true},
+      {"a value of 6.44", [](fixture& f) { f.s[0] = 0.644; }, false},
   });
 }
 

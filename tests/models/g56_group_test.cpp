@@ -57,9 +57,23 @@ struct group_case {
 };
 
 const std::vector<group_case>& cases() {
+  const double linear = std::numeric_limits<double>::quiet_NaN();
   static const std::vector<group_case> table = {
       {"g56", g56, &g56_parameters, 41.4687006522808, {},
        {{0, -23.3, 0, 0, 41.4687006522808}, {2, 0, 12, 1852.2, 41.4687006522808}}},
+      {"g58", g58, &g58_parameters, 70.0189934813137, {},
+       {{0, 1000.0, 0, 0, 70.0189934813137}, {2, 0, 31, 1000.0, 70.0189934813137}}},
+      {"g59", g59, &g59_parameters, 35.7656278422742, {{1, 21.1, 1e-9}, {19, 6.45, 1e-9}},
+       {{1, 0, 31, 100.0, 35.7656278422742}, {1, 0, 31, 8.7, 35.7656278422742}, {1, 0, 2, 422.2, 35.7656278422742},
+        {1, 0, 44, 482.5, 35.7656278422742}, {0, 1e4, 0, 0, 35.7656278422742}, {0, -1e4, 0, 0, 35.7656278422742},
+        {0, 1e200, 0, 0, 35.7656278422742}}},
+      {"g60", g60, &g60_parameters, linear, {}},
+      {"g61", g61, &g61_parameters, 45.5640688848129,
+       {{1, 30.4, 1e-11}, {19, 8.47, 1e-11}, {70, 91.21, 1e-11}, {218, 37.8, 1e-11}},
+       {{218, 0, 35, 1000.0, 45.5640688848129}}},
+      {"g62", g62, &g62_parameters, linear,
+       {{1, 50.08, 1.5e-12}, {2, 66.51, 1.5e-12}, {19, 15.6, 1.5e-12}, {67, 118.42, 1.5e-12}, {218, 56.85, 1.5e-12}},
+       {{0, 1000.0, 0, 0, -51.215191637234}, {0, -1000.0, 0, 0, std::numeric_limits<double>::infinity()}}},
       // -97.42 + exp(5.15912690006095) with this libm: "about 76.6".
       {"g63", g63, &g63_parameters, 76.59245899330914, {}, {{0, 1000.0, 0, 0, 76.59245899330914}}},
       {"g64", g64, &g64_parameters, 2.13272441942101, {},
@@ -145,6 +159,18 @@ TEST(G56Group, StatedSamplePointsGiveTheirValues) {
   for (const group_case& c : cases())
     for (const stated_point& s : c.points)
       EXPECT_NEAR(at(c, sample_point(s.point)), s.value, s.tolerance) << c.name << " point " << s.point;
+}
+
+// The trend of g62 summed in the scheme's order at the lower and at the upper bounds (the
+// correctly rounded sums of the same 45 terms are one unit in the last place higher).
+TEST(G56Group, LinearTrendAtTheBoundsIsSummedInOrder) {
+  double lower = g62_parameters.beta[0], upper = g62_parameters.beta[0];
+  for (int k = 1; k <= d; ++k) {
+    lower = lower + g62_parameters.beta[k] * 0.7;
+    upper = upper + g62_parameters.beta[k] * (k == d ? 2.5 : 2.2);
+  }
+  EXPECT_EQ(bits(lower), bits(5.392775255226097));
+  EXPECT_EQ(bits(upper), bits(4.011424497797071));
 }
 
 TEST(G56Group, RoutineAgreesWithThePlainLoopsBitForBit) {
