@@ -44,6 +44,7 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g31_model_facts, scheme_evaluator<124, 514>, &g31_parameters}}},
       {"g56", 218, 44, g56_sample_set_facts, sample_set_g56,
        {{g56_model_facts, scheme_evaluator<44, 218>, &g56_parameters},
+        {g57_model_facts, scheme_evaluator<44, 218>, &g57_parameters},
         {g58_model_facts, scheme_evaluator<44, 218>, &g58_parameters},
         {g59_model_facts, scheme_evaluator<44, 218>, &g59_parameters},
         {g60_model_facts, scheme_evaluator<44, 218>, &g60_parameters},

@@ -37,6 +37,7 @@ extern const surrogate_parameters g30_parameters;
 extern const double sample_set_g56[218 * 44];
 extern const sample_levels sample_set_g56_levels;
 extern const surrogate_parameters g56_parameters;
+extern const surrogate_parameters g57_parameters;
 extern const surrogate_parameters g58_parameters;
 extern const surrogate_parameters g59_parameters;
 extern const surrogate_parameters g60_parameters;

@@ -53,7 +53,7 @@ std::vector<reference_output> xrrrr_references(const model_facts& f) {
 }
 
 const std::vector<std::string>& xrrrr_models() {
-  static const std::vector<std::string> names = {"g56", "g58", "g59", "g60", "g61", "g62", "g63", "g64", "g65", "g67"};
+  static const std::vector<std::string> names = {"g56", "g57", "g58", "g59", "g60", "g61", "g62", "g63", "g64", "g65", "g67"};
   return names;
 }
 
