@@ -47,8 +47,6 @@ extern const surrogate_parameters g59_parameters;
 extern const surrogate_parameters g60_parameters;
 extern const surrogate_parameters g61_parameters;
 extern const surrogate_parameters g62_parameters;
-extern const surrogate_parameters g56_parameters;
-extern const surrogate_parameters g63_parameters;
 extern const surrogate_parameters g64_parameters;
 extern const surrogate_parameters g65_parameters;
 extern const surrogate_parameters g67_parameters;

@@ -91,7 +91,7 @@ model_facts make_g64_facts() {
   // "The sums over i of pcoef(i)·s(i,k) are not zero."
   f.statements.push_back(column_sums_not_zero(0.0, aim, source));
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
-  f.recipe.seed = 64;
+  f.recipe.seed = 364;
   f.recipe.shapes_tried = 40;
   f.recipe.response_amplitude = 0.5;
   f.recipe.noise_amplitude = 0.3;

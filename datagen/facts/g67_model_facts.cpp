@@ -2,8 +2,6 @@
 // a constant trend and plain output; no value at its sample points is stated. Its
 // description binds the free weights by their range and their zero sum; where the large
 // ones sit, their counts and the correlations of its closest points are targets.
-#include <limits>
-
 #include "datagen/facts/g63_group_facts.h"
 #include "datagen/properties/kriging_weights.h"
 #include "datagen/properties/model_value_statements.h"
@@ -64,6 +62,9 @@ pcoef_properties g67_pcoef_properties() {
   p.negative_count = stated<int>{116, aim};
   p.none_zero = stated<bool>{true, aim};
   p.smallest_magnitude_index = stated<int>{9, aim};
+  // "13 are 50 or more"
+  p.above_magnitude_count = stated<int>{13, aim};
+  p.above_magnitude = 50.0;
   // "The exact sum of the stored values is 1.3e-13, which is 7.4e-16 of the largest magnitude"
   p.exact_sum = stated<approximate>{{1.3e-13, 0.05e-13}, aim};
   p.sum_ratio_to_largest = stated<approximate>{{7.4e-16, 0.05e-16}, aim};
@@ -81,10 +82,8 @@ model_facts make_g67_facts() {
   f.pcoef = g67_pcoef_properties();
   f.theta_stats = g67_theta_properties();
   f.references = g67_references();
-  const double inf = std::numeric_limits<double>::infinity();
-  // "17 values are below 1 in magnitude and 13 are 50 or more"
+  // "17 values are below 1 in magnitude"
   f.statements.push_back(magnitude_band_count(0.0, 1.0, 17, aim, source));
-  f.statements.push_back(magnitude_band_count(50.0, inf, 13, aim, source));
   std::vector<int> late;
   for (int i = 81; i <= 218; ++i) late.push_back(i);
   f.statements.push_back(largest_at(13, late, aim, source));
@@ -106,7 +105,7 @@ model_facts make_g67_facts() {
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
   f.recipe.seed = 67;
   f.recipe.shapes_tried = 40;
-  f.recipe.response_amplitude = 10.0;
+  f.recipe.response_amplitude = 1.0;
   f.recipe.noise_amplitude = 8.0;
   return f;
 }
