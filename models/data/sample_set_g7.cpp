@@ -11377,6 +11377,11 @@ const double sample_set_g7[68208] = {
     0.529695378, 0.529695378, 0.529695378, 0.529695378, 0.529695378, 0.529695378,
 };
 
+extern const int sample_set_g7_levels_start[85];
+extern const double sample_set_g7_levels_value[1951];
+extern const std::uint16_t sample_set_g7_levels_level[68208];
+distance_cache sample_set_g7_levels_cache();
+
 const int sample_set_g7_levels_start[85] = {
     0, 31, 60, 89, 119, 150, 183, 214, 246, 277, 310, 341, 372, 404, 436, 468,
     499, 531, 561, 594, 626, 657, 688, 719, 751, 783, 816, 847, 878, 911, 944, 973,
@@ -15978,6 +15983,13 @@ const std::uint16_t sample_set_g7_levels_level[68208] = {
     1650, 1691, 1719, 1747, 1781, 1811, 1864, 1876, 1879, 1881, 1884, 1887, 1889, 1892, 1895, 1898,
     1903, 1905, 1908, 1911, 1913, 1917, 1920, 1924, 1927, 1931, 1934, 1937, 1940, 1943, 1946, 1949,
 };
-const sample_levels sample_set_g7_levels = {sample_set_g7_levels_start, sample_set_g7_levels_value, sample_set_g7_levels_level};
+
+namespace {
+thread_local distance_cache_storage<84, 1951> sample_set_g7_levels_terms;
+}  // namespace
+
+distance_cache sample_set_g7_levels_cache() { return sample_set_g7_levels_terms.view(); }
+
+const sample_levels sample_set_g7_levels = {sample_set_g7_levels_start, sample_set_g7_levels_value, sample_set_g7_levels_level, nullptr, sample_set_g7_levels_cache};
 
 }  // namespace quivane
