@@ -38,6 +38,20 @@ std::string theta_text(const theta_properties& t) {
          list("theta.largest_two", t.largest_two);
 }
 
+// Empty for a recipe without bands or bounds, so that the text of every other recipe stays.
+std::string bands_text(const generator_recipe& r) {
+  std::string out;
+  if (!r.band_edges.empty()) {
+    out.append(" bands");
+    for (double e : r.band_edges) out.append(" ").append(shortest_decimal(e));
+    out.append(" counts");
+    for (int c : r.band_counts) out.append(" ").append(std::to_string(c));
+  }
+  if (std::isfinite(r.free_low) && std::isfinite(r.free_high))
+    out.append(" free weights ").append(shortest_decimal(r.free_low)).append(" to ").append(shortest_decimal(r.free_high));
+  return out;
+}
+
 std::string recipe_text(const generator_recipe& r) {
   return "recipe " + std::to_string(r.seed) + " " + std::to_string(r.shapes_tried) + " " +
          shortest_decimal(r.response_amplitude) + " " + shortest_decimal(r.noise_amplitude) + " " +
@@ -45,7 +59,7 @@ std::string recipe_text(const generator_recipe& r) {
          shortest_decimal(r.residual_weight) + " " +
          shortest_decimal(r.tolerance_share) +
          (r.pulled_back > 0 ? " pulled back " + std::to_string(r.pulled_back) : "") +
-         (r.grid_only_where_binding ? " grid only where binding" : "") + "\n";
+         (r.grid_only_where_binding ? " grid only where binding" : "") + bands_text(r) + "\n";
 }
 
 }  // namespace

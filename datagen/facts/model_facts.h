@@ -4,6 +4,7 @@
 // so one table per model is the single record of what its data must be.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -129,6 +130,14 @@ struct generator_recipe {
   double tolerance_share = 0.05;    // of the stated sample-value tolerance the solver uses
   int pulled_back = 0;              // values off the grid that the lattice brings back onto it
   bool grid_only_where_binding = false;  // every value where the grid does not bind stays off it
+  // Magnitude bands the shape's weights are spread over, given weights counted too: EDGES
+  // ascending, COUNTS one more than the edges (the first band from 0, the last open above).
+  // Empty: the shape's magnitudes stay as drawn.
+  std::vector<double> band_edges;
+  std::vector<int> band_counts;
+  // Bounds of the shape's free weights, beside those the stated extremes give.
+  double free_low = -HUGE_VAL;
+  double free_high = HUGE_VAL;
 };
 
 struct model_facts {

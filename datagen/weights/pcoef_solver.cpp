@@ -21,6 +21,7 @@
 #include "datagen/weights/pcoef_repair.h"
 #include "datagen/weights/pcoef_system.h"
 #include "datagen/weights/sample_shape.h"
+#include "datagen/weights/sum_rounding.h"
 #include "datagen/weights/weight_form.h"
 #include "datagen/weights/weight_projection.h"
 #include "datagen/properties/weight_statements.h"
@@ -412,6 +413,11 @@ void fix_exact_doubles(const pcoef_system& sys, const output_map& map, const std
         ++exact;
       }
     if (any) keep = [&](const std::vector<double>& p) { return exact_outputs_hold(f, at, p); };
+    if (f.pcoef.exact_sum && exact == 0)
+      draw_sum_rounding(f, [&](std::vector<double>& p) {
+        std::vector<std::string> quiet;
+        fix_index_order_sum(f, s, *sum, form, keep, p, quiet);
+      }, form, out.pcoef, out.log);
     if (exact != 1 || !fix_sum_and_output(f, s, *sum, *only, at, form, out.pcoef, out.log))
       fix_index_order_sum(f, s, *sum, form, keep, out.pcoef, out.log);
     any = true;
