@@ -88,8 +88,9 @@ pcoef_properties g8_pcoef_properties() {
   p.none_zero = stated<bool>{true, aim};
   p.all_distinct = stated<bool>{true, aim};
   // "-2.28e-13, that is 2.3e-15 of the largest magnitude": the figure to its digits is a
-  // target, the bound binds.
-  p.exact_sum = stated<approximate>{{-2.28e-13, 0.005e-13}, aim};
+  // target, the bound binds. What rounds to the figure and keeps the bound, 2.3e-15 *
+  // 99.1877341264077 = 2.28132e-13, runs from -2.28132e-13 to -2.275e-13: aim at its middle.
+  p.exact_sum = stated<approximate>{{-2.27816e-13, 0.00316e-13}, aim};
   p.sum_ratio_to_largest = stated<approximate>{{0.0, 2.3e-15}, bind};
   return p;
 }

@@ -43,6 +43,7 @@ class reverse_order_statement final : public model_statement {
                                    "differs by " + shortest_decimal(apart) + " (stated about " +
                                        shortest_decimal(difference_.value) + ")");
   }
+  stated_reverse_order stated() const { return {point_, difference_}; }
 
  private:
   int point_;
@@ -50,6 +51,12 @@ class reverse_order_statement final : public model_statement {
 };
 
 }  // namespace
+
+std::optional<stated_reverse_order> stated_reverse_order_of(const model_facts& facts) {
+  for (const auto& statement : facts.statements)
+    if (const auto* r = dynamic_cast<const reverse_order_statement*>(statement.get())) return r->stated();
+  return std::nullopt;
+}
 
 std::shared_ptr<const model_statement> reverse_order_difference(int point, approximate difference, strength tag,
                                                                 std::string source) {

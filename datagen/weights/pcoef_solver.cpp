@@ -20,10 +20,12 @@
 #include "datagen/weights/pcoef_output.h"
 #include "datagen/weights/pcoef_repair.h"
 #include "datagen/weights/pcoef_system.h"
+#include "datagen/weights/reverse_order_fit.h"
 #include "datagen/weights/sample_shape.h"
 #include "datagen/weights/sum_rounding.h"
 #include "datagen/weights/weight_form.h"
 #include "datagen/weights/weight_projection.h"
+#include "datagen/properties/reverse_order_difference.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
@@ -428,6 +430,17 @@ void fix_exact_doubles(const pcoef_system& sys, const output_map& map, const std
     throw std::runtime_error("a sample value misses its decimal after the exact doubles");
 }
 
+// A stated difference of the reverse-order sum, by unit moves far below what the sample
+// values see; they are measured once more all the same.
+void fit_reverse_order_and_measure(const pcoef_system& sys, const output_map& map, const std::vector<double>& s,
+                                   const sample_values_of& evaluate, const output_at& at, pcoef_solution& out) {
+  const model_facts& f = sys.facts;
+  fit_reverse_order(f, s, at, weight_form(stated_weight_digits(f)), out.pcoef, out.log);
+  out.largest_value_error = largest_value_error(f, map, evaluate(out.pcoef), out);
+  if (out.largest_value_error > f.recipe.tolerance_share)
+    throw std::runtime_error("a sample value misses its decimal after the reverse-order moves");
+}
+
 void solve_from_shape(const pcoef_system& sys, const output_map& map, const std::vector<quad>& shape,
                       const std::vector<double>& s, const sample_values_of& evaluate, const output_at& at,
                       pcoef_solution& out) {
@@ -459,6 +472,7 @@ void solve_from_shape(const pcoef_system& sys, const output_map& map, const std:
     try {
       check_values(sys, map, evaluate, y, out);
       fix_exact_doubles(sys, map, s, evaluate, at, out);
+      if (stated_reverse_order_of(f)) fit_reverse_order_and_measure(sys, map, s, evaluate, at, out);
       return;
     } catch (const std::runtime_error& e) {
       if (attempt == measured_attempts || !out.off_grid.empty()) throw;
