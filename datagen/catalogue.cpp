@@ -41,6 +41,8 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g40_model_facts, scheme_evaluator<124, 514>, &g40_parameters},
         {g31_model_facts, scheme_evaluator<124, 514>, &g31_parameters}}},
       {"g56", 218, 44, g56_sample_set_facts, sample_set_g56},
+      {"g2", 188, 96, g2_sample_set_facts, sample_set_g2},
+      {"g7", 812, 84, g7_sample_set_facts, sample_set_g7},
   };
   return sets;
 }

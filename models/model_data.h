@@ -36,6 +36,12 @@ extern const surrogate_parameters g30_parameters;
 // The 218 points of g56 to g68 over the 44 inputs of rrrr2opt.
 extern const double sample_set_g56[218 * 44];
 extern const sample_levels sample_set_g56_levels;
+// The 188 points of g2 to g6 over the 96 inputs of eeee2opt.
+extern const double sample_set_g2[188 * 96];
+extern const sample_levels sample_set_g2_levels;
+// The 812 points of g7 to g9 over the 84 inputs of ssss2opt.
+extern const double sample_set_g7[812 * 84];
+extern const sample_levels sample_set_g7_levels;
 extern const surrogate_parameters g50_parameters;
 extern const surrogate_parameters g51_parameters;
 extern const surrogate_parameters g52_parameters;

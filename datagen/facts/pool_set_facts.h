@@ -14,5 +14,9 @@ const set_fact_list& g21_sample_set_facts();
 const set_fact_list& g22_sample_set_facts();
 // The set of g56 to g68 over the 44 inputs of rrrr2opt.
 const set_fact_list& g56_sample_set_facts();
+// The set of g2 to g6 over the 96 inputs of eeee2opt.
+const set_fact_list& g2_sample_set_facts();
+// The set of g7 to g9 over the 84 inputs of ssss2opt.
+const set_fact_list& g7_sample_set_facts();
 
 }  // namespace quivane::datagen

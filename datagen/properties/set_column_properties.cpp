@@ -18,7 +18,7 @@ int census_miss(const point_table& t, int k, const column_count& c, std::string&
   int miss = 0, lo = 1 << 30, hi = -1;
   for (int i = 1; i <= t.points; ++i) {
     int m = 0;
-    if (!whole_milli(t.at(i, k), m) || (m - c.low) % 50 != 0 || m < c.low || m > c.high) {
+    if (!whole_milli(t.at(i, k), m) || (m - c.low) % c.step != 0 || m < c.low || m > c.high) {
       ++miss;
       continue;
     }
@@ -34,8 +34,8 @@ int census_miss(const point_table& t, int k, const column_count& c, std::string&
   note("lowest", lo, c.low);
   note("highest", hi, c.high);
   note("distinct", static_cast<long>(count.size()), c.distinct);
-  note("at low", count[c.low], c.at_low);
-  note("at high", count[c.high], c.at_high);
+  if (c.at_low >= 0) note("at low", count[c.low], c.at_low);
+  if (c.at_high >= 0) note("at high", count[c.high], c.at_high);
   for (int m : c.missing) note("at missing " + num(m / 1000.0), count[m], 0);
   int others = 0;
   for (const auto& [m, n] : count) {
@@ -43,7 +43,7 @@ int census_miss(const point_table& t, int k, const column_count& c, std::string&
     if (most) note("at " + num(m / 1000.0), n, c.most_count);
     else others = std::max(others, n);
   }
-  if (others >= c.most_count) note("at a level not the most frequent", others, c.most_count - 1);
+  if (!c.most.empty() && others >= c.most_count) note("at a level not the most frequent", others, c.most_count - 1);
   return miss;
 }
 
@@ -53,13 +53,13 @@ property_ptr column_census(property_head h, std::vector<column_count> columns) {
   std::string text = "column census";
   for (const auto& c : columns)
     text += " (" + ints({c.low, c.high, c.distinct, c.at_low, c.at_high}) + " missing " + ints(c.missing) + " most " +
-            ints(c.most) + " x" + std::to_string(c.most_count) + ")";
+            ints(c.most) + " x" + std::to_string(c.most_count) + (c.step == 50 ? "" : " step " + std::to_string(c.step)) + ")";
   return make_property(std::move(h), text, [=](const set_tables& t) {
-    if (static_cast<int>(columns.size()) != t.self.inputs)
+    if (static_cast<int>(columns.size()) > t.self.inputs)
       return measured{static_cast<double>(t.self.inputs), "the census does not fit the table"};
     long miss = 0;
     std::string first;
-    for (int k = 1; k <= t.self.inputs; ++k) miss += census_miss(t.self, k, columns[k - 1], first);
+    for (int k = 1; k <= static_cast<int>(columns.size()); ++k) miss += census_miss(t.self, k, columns[k - 1], first);
     return measured{static_cast<double>(miss), "column census" + (first.empty() ? std::string(" as stated") : first)};
   });
 }
@@ -68,11 +68,11 @@ property_ptr column_windows(property_head h, std::vector<int> points, std::vecto
   std::string text = "windows over " + ints(points);
   for (auto [lo, hi] : windows) text += ' ' + ints({lo, hi});
   return make_property(std::move(h), text, [=](const set_tables& t) {
-    if (static_cast<int>(windows.size()) != t.self.inputs)
+    if (static_cast<int>(windows.size()) > t.self.inputs)
       return measured{static_cast<double>(t.self.inputs), "the windows do not fit the table"};
     int bad = 0;
     std::string first;
-    for (int k = 1; k <= t.self.inputs; ++k) {
+    for (int k = 1; k <= static_cast<int>(windows.size()); ++k) {
       double lo = 1e300, hi = -1e300;
       for (int i : points) {
         lo = std::min(lo, t.self.at(i, k));
@@ -117,13 +117,13 @@ property_ptr profile_differences(property_head h, std::vector<int> points, std::
   for (double v : profile) text += ' ' + num(v);
   text += " differs " + num(w.low) + " " + num(w.high) + " fewest " + std::to_string(fewest) + " over " + ints(points);
   return make_property(std::move(h), text, [=](const set_tables& t) {
-    if (static_cast<int>(profile.size()) != t.self.inputs)
+    if (static_cast<int>(profile.size()) > t.self.inputs)
       return measured{static_cast<double>(t.self.inputs), "the profile does not fit the table"};
     double miss = 0.0;
     int lo = t.self.inputs, hi = 0, at_fewest = t.self.inputs, others = t.self.inputs;
     for (int i : points) {
       int n = 0;
-      for (int k = 1; k <= t.self.inputs; ++k) n += t.self.at(i, k) != profile[k - 1];
+      for (int k = 1; k <= static_cast<int>(profile.size()); ++k) n += t.self.at(i, k) != profile[k - 1];
       miss += outside(n, w);
       lo = std::min(lo, n);
       hi = std::max(hi, n);

@@ -40,6 +40,12 @@ std::vector<std::uint64_t> row_bits(const point_table& t, int i, const std::vect
   return bits;
 }
 
+std::vector<double> row_over(const point_table& t, int i, int first, int last) {
+  std::vector<double> out;
+  for (int k = first; k <= last; ++k) out.push_back(t.at(i, k));
+  return out;
+}
+
 std::string num(double v) {
   char text[40];
   std::snprintf(text, sizeof text, "%.6g", v);

@@ -20,6 +20,8 @@ bool on_level(double v, int k);
 // The bit patterns of point I, for finding equal points.
 std::vector<std::uint64_t> row_bits(const point_table& t, int i);
 std::vector<std::uint64_t> row_bits(const point_table& t, int i, const std::vector<int>& inputs);
+// Columns FIRST to LAST of point I.
+std::vector<double> row_over(const point_table& t, int i, int first, int last);
 
 std::string num(double v);
 std::string ints(const std::vector<int>& v);

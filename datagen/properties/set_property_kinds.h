@@ -142,22 +142,25 @@ property_ptr shared_points(property_head h, shared_shape shape);
 
 // ---- columns counted on their own range (set_column_properties.cpp) --------------------
 // For sets over a map, whose column k need not be design variable k: each column's grid,
-// range and counts as stated, values in whole thousandths.
+// range and counts as stated, values in whole thousandths; the census may cover only the
+// first columns of the table.
 struct column_count {
   int low = 0, high = 0;               // the 0.05 grid from LOW; the column spans LOW to HIGH
   int distinct = 0, at_low = 0, at_high = 0;
   std::vector<int> missing;            // levels no point takes
   std::vector<int> most;               // the most frequent levels, held MOST_COUNT times each
   int most_count = 0;
+  int step = 50;                       // the grid; AT_LOW, AT_HIGH below 0 and MOST empty: not stated
 };
 property_ptr column_census(property_head h, std::vector<column_count> columns);
-// Over POINTS, column k runs exactly from WINDOWS[k - 1].first to .second (thousandths).
+// Over POINTS, column k runs exactly from WINDOWS[k - 1].first to .second (thousandths), for
+// the first WINDOWS.size() columns.
 property_ptr column_windows(property_head h, std::vector<int> points, std::vector<std::pair<int, int>> windows);
 // Each of POINTS holds one of VALUES in a number of coordinates within PER_POINT; when
 // TOTAL is not negative, they hold them TOTAL times together.
 property_ptr low_counts(property_head h, std::vector<int> points, std::vector<double> values, window per_point,
                         int total);
-// Each of POINTS differs from PROFILE (one value per input) in a number of coordinates
+// Each of POINTS differs from PROFILE (one value per input, or for the first inputs) in a number of coordinates
 // within W; FEWEST, when not 0, differs in fewer than any other of them.
 property_ptr profile_differences(property_head h, std::vector<int> points, std::vector<double> profile, window w,
                                  int fewest);
@@ -196,5 +199,132 @@ property_ptr distinct_columns(property_head h);
 // INPUTS (entry k: the column of OTHER that feeds column k of this table).
 property_ptr restricted_matches(property_head h, std::string other, std::vector<int> inputs, std::vector<int> points,
                                 int want);
+
+}  // namespace quivane::datagen
+
+// ---- sets with fixed-input columns over a map (set_map_properties.cpp) --------------------
+namespace quivane::datagen {
+
+struct tally {
+  double value = 0.0;
+  int count = 0;
+};
+// Column FIRST + j holds exactly the values of COLUMNS[j], each at its count, and no other.
+property_ptr column_tallies(property_head h, int first, std::vector<std::vector<tally>> columns);
+// Over columns FIRST to LAST, each of GROUPS holds one setting of its own and every other
+// point a setting that no other point holds.
+property_ptr settings(property_head h, int first, int last, std::vector<std::vector<int>> groups);
+// Over POINTS and the first COLUMNS.size() columns, the cells equal to their column's low
+// and high bound number within LOWER and UPPER.
+struct column_bounds {
+  double low = 0.0, high = 0.0;
+};
+property_ptr cells_on_bounds(property_head h, std::vector<column_bounds> columns, std::vector<int> points,
+                             window lower, window upper);
+// Every pair of points differs in at least MIN of COLUMNS, except the STATED pairs, which
+// differ in exactly their count.
+struct pair_count {
+  int a = 0, b = 0, differ = 0;
+};
+property_ptr differing_floor(property_head h, std::vector<int> columns, int min, std::vector<pair_count> stated);
+// Each of POINTS agrees with point REF in a number of COLUMNS within W.
+property_ptr agreement_with(property_head h, int ref, std::vector<int> columns, std::vector<int> points, window w);
+// In no pair (a, b) does column a determine column b or column b column a.
+property_ptr independent_columns(property_head h, std::vector<std::pair<int, int>> pairs);
+// WANT of POINTS have a point of set OTHER that holds, for every (a, b) of COLUMNS, in its
+// column b the value of their column a. With OF_OTHER, POINTS are points of OTHER and the
+// partners points of this table, in its columns a.
+property_ptr partners(property_head h, std::string other, std::vector<std::pair<int, int>> columns,
+                      std::vector<int> points, int want, bool of_other = false);
+// The smallest value of the table is LOW and the largest HIGH.
+property_ptr table_span(property_head h, double low, double high);
+
+}  // namespace quivane::datagen
+
+namespace quivane::datagen {
+
+// Of POINTS, the number that agree with point REF in exactly a COLUMNS is, for each
+// (a, points) of WANT, as stated; no point agrees in a number not listed.
+property_ptr agreement_histogram(property_head h, int ref, std::vector<int> columns, std::vector<int> points,
+                                 std::vector<std::pair<int, int>> want);
+
+}  // namespace quivane::datagen
+
+// ---- settings of the fixed-input columns (set_setting_properties.cpp) ------------------
+namespace quivane::datagen {
+
+// COUNT points hold VALUES in the columns from FIRST; the first of them is FIRST_POINT and
+// the last LAST_POINT (0: not stated).
+property_ptr setting_holders(property_head h, int first, std::vector<double> values, int count, int first_point,
+                             int last_point);
+// Over columns FIRST to LAST the groups of points of one setting have exactly these SIZES.
+property_ptr setting_sizes(property_head h, int first, int last, std::vector<int> sizes);
+// Among ROWS, the points of the FED setting, of a setting others share too, and of a
+// setting of their own number as stated.
+property_ptr setting_stretch(property_head h, int first, int last, std::pair<int, int> rows, std::vector<double> fed,
+                             int run_time, int shared, int own);
+// Two neighbouring points share a setting other than FED exactly at the stated PAIRS; before
+// point BEFORE, the longest run of the FED setting is LONGEST, and no other run is as long.
+property_ptr setting_runs(property_head h, int first, int last, std::vector<double> fed,
+                          std::vector<std::pair<int, int>> pairs, std::pair<int, int> longest, int before);
+// The columns of TOGETHER depart from their FED value at the same COUNT points; no other two
+// columns from FIRST depart at the same points.
+property_ptr departing_together(property_head h, int first, std::vector<double> fed, std::vector<int> together,
+                                int count);
+// Each point of a setting of its own, but EXCEPT, departs from FED in a number of columns
+// within WITH when it departs in the columns of TOGETHER, else within WITHOUT_TOGETHER.
+property_ptr single_departures(property_head h, int first, std::vector<double> fed, std::vector<int> together,
+                               std::vector<int> except, window with, window without_together);
+// The points that hold VALUES from column FIRST run in design column k exactly from
+// WINDOWS[k - 1].first to .second (thousandths).
+property_ptr setting_windows(property_head h, int first, std::vector<double> values,
+                             std::vector<std::pair<int, int>> windows);
+// The points that hold VALUES from column FIRST: in each of the first COLUMNS columns their
+// values span a width within WIDTH, and never both LOW and HIGH.
+property_ptr setting_widths(property_head h, int first, std::vector<double> values, int columns, window width,
+                            double low, double high);
+// POINTS agree in exactly COUNT of COLUMNS.
+property_ptr common_columns(property_head h, std::vector<int> points, std::vector<int> columns, int count);
+// At every point but EXCEPT where COLUMN departs from DEPARTS_FROM, column K holds one of ALLOWED.
+property_ptr held_where(property_head h, int column, double departs_from, std::vector<int> except, int k,
+                        std::vector<double> allowed);
+// Of POINTS, those holding VALUES in a number of the first COLUMNS columns within COUNT
+// number within HOLDING.
+property_ptr count_spread(property_head h, std::vector<double> values, int columns, std::vector<int> points,
+                          window count, window holding);
+// Over the first COLUMNS columns every value is a whole multiple of STEP thousandths, but
+// that each listed point holds exactly its number of values off it.
+property_ptr off_grid_points(property_head h, int columns, int step, std::vector<std::pair<int, int>> off);
+// The most frequent value of COUNT of the first COLUMNS columns is VALUE, the LISTED among them.
+property_ptr most_frequent_at(property_head h, int columns, double value, int count, std::vector<int> listed);
+
+}  // namespace quivane::datagen
+
+namespace quivane::datagen {
+
+// Rounding the first COLUMNS values of each of POINTS to the nearest multiple of STEP
+// thousandths gives no row of the table.
+property_ptr rounded_rows_absent(property_head h, std::vector<int> points, int columns, int step);
+
+}  // namespace quivane::datagen
+
+namespace quivane::datagen {
+
+// Over the first COLUMNS columns, the correlation of two columns across the points is
+// largest, HIGH, for columns HIGH_A and HIGH_B, smallest, LOW, for LOW_A and LOW_B, and its
+// mean magnitude over all pairs is MEAN_ABS, each within TOLERANCE.
+struct correlation_shape {
+  int high_a = 0, high_b = 0, low_a = 0, low_b = 0;
+  double high = 0.0, low = 0.0, mean_abs = 0.0, tolerance = 0.005;
+};
+property_ptr column_correlations(property_head h, int columns, correlation_shape shape);
+
+}  // namespace quivane::datagen
+
+namespace quivane::datagen {
+
+// The count of VALUE over the first COLUMNS columns, per block of BLOCK points for the first
+// BLOCKS blocks, falls from one block to the next DIPS times.
+property_ptr block_trend(property_head h, double value, int columns, int block, int blocks, int dips);
 
 }  // namespace quivane::datagen

@@ -4,7 +4,10 @@
 #include <cstdio>
 
 #include "datagen/facts/pool_set_facts.h"
+#include "datagen/sets/g2_set.h"
+#include "datagen/sets/g7_set.h"
 #include "datagen/sets/g56_set.h"
+#include "datagen/sets/pool_exports.h"
 #include "datagen/sets/pool_selections.h"
 
 namespace quivane::datagen {
@@ -12,6 +15,13 @@ namespace {
 
 double seconds_since(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// A set built by a seeded search: its banner's hash covers its facts and the search's settings.
+made_set searched(const std::string& name, int points, int inputs, const std::vector<double>& s,
+                  const set_fact_list& facts, std::uint64_t seed, long moves, std::chrono::steady_clock::time_point t0) {
+  return {name, points, inputs, s,
+          facts_text(facts) + "search " + std::to_string(seed) + " " + std::to_string(moves) + "\n", seconds_since(t0)};
 }
 
 const set_fact_list* facts_of_selection(const std::string& name) {
@@ -51,10 +61,22 @@ pool_sets make_pool_sets(const point_table& g1) {
   const g56_build built = build_g56_set(g56);
   std::printf("g56 set: violation score %.6g after construction, %.6g after the search\n", built.score_before,
               built.score_after);
-  out.sets.push_back({"g56", 218, 44, built.s,
-                      facts_text(g56_sample_set_facts()) + "search " + std::to_string(g56.seed) + " " +
-                          std::to_string(g56.moves) + "\n",
-                      seconds_since(t2)});
+  out.sets.push_back(searched("g56", 218, 44, built.s, g56_sample_set_facts(), g56.seed, g56.moves, t2));
+  // The set of g2 to g6, over the 96 inputs of eeee2opt.
+  const auto t3 = std::chrono::steady_clock::now();
+  const g2_options g2;
+  const g2_build eeee = build_g2_set(table, g1, pool_exports(table, g1).front().points, g2);
+  std::printf("g2 set: violation score %.6g after construction, %.6g after the search\n", eeee.score_before,
+              eeee.score_after);
+  out.sets.push_back(searched("g2", 188, 96, eeee.s, g2_sample_set_facts(), g2.seed, g2.moves, t3));
+  // The set of g7 to g9, over the 84 inputs of ssss2opt.
+  const auto t4 = std::chrono::steady_clock::now();
+  const g7_options g7;
+  const g7_build ssss = build_g7_set({218, 44, built.s.data()}, {188, 96, eeee.s.data()}, g7);
+  std::printf("g7 set: %d points copied from the g56 set, %d from the g2 set; violation score %.6g after "
+              "construction, %.6g after the search\n",
+              ssss.copied_g56, ssss.copied_g2, ssss.score_before, ssss.score_after);
+  out.sets.push_back(searched("g7", 812, 84, ssss.s, g7_sample_set_facts(), g7.seed, g7.moves, t4));
   return out;
 }
 
