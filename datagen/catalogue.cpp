@@ -5,6 +5,7 @@
 #include "datagen/facts/g48_group_facts.h"
 #include "datagen/facts/xopt_model_facts.h"
 #include "datagen/facts/g31_group_facts.h"
+#include "datagen/facts/g7_group_facts.h"
 #include "models/model_data.h"
 
 namespace quivane::datagen {
@@ -42,7 +43,9 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g31_model_facts, scheme_evaluator<124, 514>, &g31_parameters}}},
       {"g56", 218, 44, g56_sample_set_facts, sample_set_g56},
       {"g2", 188, 96, g2_sample_set_facts, sample_set_g2},
-      {"g7", 812, 84, g7_sample_set_facts, sample_set_g7},
+      {"g7", 812, 84, g7_sample_set_facts, sample_set_g7,
+       {{g7_model_facts, scheme_evaluator<84, 812>, &g7_parameters},
+        {g9_model_facts, scheme_evaluator<84, 812>, &g9_parameters}}},
   };
   return sets;
 }
@@ -56,7 +59,7 @@ set_tables committed_tables(const pool_set_entry& entry) {
 }
 
 const model_relations& catalogue_relations() {
-  static const model_relations relations = {};  // g1 alone relates to no other model
+  static const model_relations relations = g7_group_relations();
   return relations;
 }
 

@@ -84,15 +84,30 @@ std::vector<reference_output> g7_group_references() {
   };
 }
 
+namespace {
+
+std::vector<int> shared_by_three() {
+  return {4, 7, 28, 37, 52, 62, 63, 64, 65, 67, 68, 70, 71, 73, 76, 77, 79, 80, 82, 83, 84};
+}
+
+}  // namespace
+
 model_relations g7_group_relations() {
   constexpr strength bind = strength::binding;
   const char* const source = "sample points of g9, sharing with g7 and g8";
   return {
-      theta_equal_at({"g7", "g8", "g9"},
-                     {4, 7, 28, 37, 52, 62, 63, 64, 65, 67, 68, 70, 71, 73, 76, 77, 79, 80, 82, 83, 84}, bind, source),
+      theta_equal_at({"g7", "g9"}, shared_by_three(), bind, source),
       theta_equal_at({"g9", "g7"}, {13, 32, 42, 53, 55, 56, 57, 66, 78}, bind, source),
-      theta_equal_at({"g9", "g8"}, {1, 27, 69, 74, 75}, bind, source),
       theta_agreement_count("g7", "g9", 30, bind, source),
+  };
+}
+
+model_relations g8_theta_relations() {
+  constexpr strength bind = strength::binding;
+  const char* const source = "sample points of g9, sharing with g7 and g8";
+  return {
+      theta_equal_at({"g7", "g8", "g9"}, shared_by_three(), bind, source),
+      theta_equal_at({"g9", "g8"}, {1, 27, 69, 74, 75}, bind, source),
       theta_agreement_count("g8", "g9", 26, bind, source),
   };
 }

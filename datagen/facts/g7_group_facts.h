@@ -34,8 +34,10 @@ std::vector<double> g7_group_row(int point);
 std::vector<reference_output> g7_group_references();
 
 // theta equal bit for bit in the three models at 21 inputs, in g9 and g7 alone at 9 more
-// and in g9 and g8 alone at 5 more; g9 differs from both everywhere else.
+// and in g9 and g8 alone at 5 more; g9 differs from both everywhere else. The relations of
+// g7 and g9, and those that name g8.
 model_relations g7_group_relations();
+model_relations g8_theta_relations();
 
 const model_facts& g7_model_facts();
 const model_facts& g8_model_facts();

@@ -73,12 +73,13 @@ std::vector<given_weight> g7_given_pcoef() {
 
 constexpr double largest_weight = 6102.78783297159;
 
-// The bounds of the weights are fixed: the extremes and the smallest magnitude bind.
+// The bounds of the weights are fixed: the extremes bind. The smallest magnitude and the
+// counts are statistics, targets.
 pcoef_properties g7_pcoef_properties() {
   pcoef_properties p;
   p.minimum_index = stated<int>{540, bind};
   p.maximum_index = stated<int>{319, bind};
-  p.smallest_magnitude_index = stated<int>{78, bind};
+  p.smallest_magnitude_index = stated<int>{78, aim};
   p.positive_count = stated<int>{400, aim};
   p.negative_count = stated<int>{412, aim};
   p.none_zero = stated<bool>{true, aim};
@@ -120,7 +121,7 @@ model_facts make_g7_facts() {
   f.recipe.seed = 1;
   f.recipe.shapes_tried = 4;
   f.recipe.response_amplitude = 2.0;
-  f.recipe.noise_amplitude = 0.5;
+  f.recipe.noise_amplitude = 0.2;
   f.recipe.lattice_values = 120;
   f.recipe.block_size = 10;
   f.recipe.residual_weight = 256.0;

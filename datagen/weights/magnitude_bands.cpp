@@ -30,6 +30,10 @@ void spread_over_bands(const model_facts& f, std::vector<quad>& p, const std::se
     else
       free.push_back(i);
   }
+  // Weights held at a bound share one value: spread them below it.
+  int held = 0;
+  for (int i : free)
+    if (p[i] == low || p[i] == high) p[i] *= 1 - 0.002 * ++held;
   std::stable_sort(free.begin(), free.end(), [&](int a, int b) { return quad_abs(p[a]) < quad_abs(p[b]); });
   std::size_t next = 0;
   for (int b = 0; b < bands; ++b) {

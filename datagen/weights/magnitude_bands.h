@@ -1,7 +1,8 @@
 // Spreads a shape's free weights over the magnitude bands of its recipe: the free weights,
 // in order of magnitude, fill the bands from the lowest, each band taking what its count
 // leaves after the given weights in it; a weight outside its band moves inside, keeping
-// its sign and its place among the band's weights.
+// its sign and its place among the band's weights. Weights held at the bounds of the free
+// weights are spread below them first.
 #pragma once
 
 #include <set>

@@ -79,7 +79,10 @@ TEST(G7GroupFacts, ThetaIsSharedAsStated) {
   }
   const std::vector<model_data> models = {{&g7_model_facts(), &data[0]}, {&g8_model_facts(), &data[1]},
                                           {&g9_model_facts(), &data[2]}};
-  for (const property_result& r : check_relations(g7_group_relations(), models))
+  model_relations relations = g7_group_relations();
+  for (const auto& r : g8_theta_relations()) relations.push_back(r);
+  ASSERT_EQ(relations.size(), 6u);
+  for (const property_result& r : check_relations(relations, models))
     EXPECT_TRUE(r.held) << r.name << ": " << r.detail;
 }
 
