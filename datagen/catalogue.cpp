@@ -45,6 +45,7 @@ const std::vector<pool_set_entry>& pool_catalogue() {
       {"g2", 188, 96, g2_sample_set_facts, sample_set_g2},
       {"g7", 812, 84, g7_sample_set_facts, sample_set_g7,
        {{g7_model_facts, scheme_evaluator<84, 812>, &g7_parameters},
+        {g8_model_facts, scheme_evaluator<84, 812>, &g8_parameters},
         {g9_model_facts, scheme_evaluator<84, 812>, &g9_parameters}}},
   };
   return sets;
@@ -59,7 +60,11 @@ set_tables committed_tables(const pool_set_entry& entry) {
 }
 
 const model_relations& catalogue_relations() {
-  static const model_relations relations = g7_group_relations();
+  static const model_relations relations = [] {
+    model_relations r = g7_group_relations();
+    for (const auto& g8 : g8_theta_relations()) r.push_back(g8);
+    return r;
+  }();
   return relations;
 }
 

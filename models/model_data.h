@@ -43,6 +43,7 @@ extern const sample_levels sample_set_g2_levels;
 extern const double sample_set_g7[812 * 84];
 extern const sample_levels sample_set_g7_levels;
 extern const surrogate_parameters g7_parameters;
+extern const surrogate_parameters g8_parameters;
 extern const surrogate_parameters g9_parameters;
 extern const surrogate_parameters g50_parameters;
 extern const surrogate_parameters g51_parameters;

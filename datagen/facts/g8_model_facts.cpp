@@ -136,12 +136,15 @@ model_facts make_g8_facts() {
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
   f.recipe.seed = 1;
   f.recipe.shapes_tried = 4;
-  f.recipe.response_amplitude = 0.1;
-  f.recipe.noise_amplitude = 0.25;
+  f.recipe.response_amplitude = 0.2;
+  f.recipe.noise_amplitude = 0.1;
   f.recipe.lattice_values = 120;
   f.recipe.block_size = 10;
   f.recipe.residual_weight = 16.0;
   f.recipe.tolerance_share = 0.5;
+  // The values where the grid does not bind stay off it: those the exact conditions would
+  // take off the grid otherwise carry weights beyond the bound of 50.
+  f.recipe.grid_only_where_binding = true;
   return f;
 }
 

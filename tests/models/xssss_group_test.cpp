@@ -67,6 +67,8 @@ struct group_case {
 const std::vector<group_case>& cases() {
   static const std::vector<group_case> table = {
       {"g7", g7, &g7_parameters, 60.2661669925074, {}},
+      {"g8", g8, &g8_parameters, 7.84424337217665 + std::exp(4.32803804277684),
+       {{sample_point(475), 25.0, 2.3e-11}, {sample_point(82), 105.0, 2.3e-11}}},
       {"g9", g9, &g9_parameters, 12.0080403784307,
        {{sample_point(1), 10.78, 5e-12}, {sample_point(2), 11.39, 5e-12}, {xin_at(0.5), 11.794372318726, 5e-13}}},
   };
@@ -118,9 +120,10 @@ TEST(XssssGroup, StatedInputsGiveTheirValues) {
     for (const stated_value& s : c.values) EXPECT_NEAR(at(c, s.xin), s.value, s.tolerance) << c.name;
 }
 
-// g7 lies within 1e-10 of a multiple of 0.01 at the rows given in full.
+// g7 lies within 1e-10 of a multiple of 0.01, and g8 within 2.3e-11 of a number with two
+// decimals, at the rows given in full.
 TEST(XssssGroup, RowsGivenInFullLieOnTheirDecimals) {
-  const std::pair<const group_case*, double> grids[] = {{&cases()[0], 1e-10}};
+  const std::pair<const group_case*, double> grids[] = {{&cases()[0], 1e-10}, {&cases()[1], 2.3e-11}};
   for (const auto& [c, tolerance] : grids)
     for (int row : {1, 2, 31, 233, 812}) {
       const double v = at(*c, sample_point(row));
