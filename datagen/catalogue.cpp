@@ -9,6 +9,7 @@
 #include "datagen/facts/g31_group_facts.h"
 #include "models/model_data.h"
 #include "datagen/facts/xeeee_group_facts.h"
+#include "datagen/facts/g7_group_facts.h"
 
 namespace quivane::datagen {
 
@@ -78,7 +79,10 @@ const std::vector<pool_set_entry>& pool_catalogue() {
        {{g4_model_facts, scheme_evaluator<96, 188>, &g4_parameters},
         {g5_model_facts, scheme_evaluator<96, 188>, &g5_parameters},
         {g6_model_facts, scheme_evaluator<96, 188>, &g6_parameters}}},
-      {"g7", 812, 84, g7_sample_set_facts, sample_set_g7},
+      {"g7", 812, 84, g7_sample_set_facts, sample_set_g7,
+       {{g7_model_facts, scheme_evaluator<84, 812>, &g7_parameters},
+        {g8_model_facts, scheme_evaluator<84, 812>, &g8_parameters},
+        {g9_model_facts, scheme_evaluator<84, 812>, &g9_parameters}}},
   };
   return sets;
 }
@@ -93,8 +97,9 @@ set_tables committed_tables(const pool_set_entry& entry) {
 
 const model_relations& catalogue_relations() {
   static const model_relations relations = [] {
-    model_relations all;
-    for (const model_relations* group : {&xrrrr_relations()}) all.insert(all.end(), group->begin(), group->end());
+    model_relations all = xeeee_relations(false);
+    for (const model_relations& group : {xrrrr_relations(), g7_group_relations(), g8_theta_relations()})
+      all.insert(all.end(), group.begin(), group.end());
     return all;
   }();
   return relations;

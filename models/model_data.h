@@ -56,6 +56,9 @@ extern const surrogate_parameters g6_parameters;
 // The 812 points of g7 to g9 over the 84 inputs of ssss2opt.
 extern const double sample_set_g7[812 * 84];
 extern const sample_levels sample_set_g7_levels;
+extern const surrogate_parameters g7_parameters;
+extern const surrogate_parameters g8_parameters;
+extern const surrogate_parameters g9_parameters;
 extern const surrogate_parameters g50_parameters;
 extern const surrogate_parameters g51_parameters;
 extern const surrogate_parameters g52_parameters;

@@ -38,6 +38,20 @@ std::string theta_text(const theta_properties& t) {
          list("theta.largest_two", t.largest_two);
 }
 
+// Empty for a recipe without bands or bounds, so that the text of every other recipe stays.
+std::string bands_text(const generator_recipe& r) {
+  std::string out;
+  if (!r.band_edges.empty()) {
+    out.append(" bands");
+    for (double e : r.band_edges) out.append(" ").append(shortest_decimal(e));
+    out.append(" counts");
+    for (int c : r.band_counts) out.append(" ").append(std::to_string(c));
+  }
+  if (std::isfinite(r.free_low) && std::isfinite(r.free_high))
+    out.append(" free weights ").append(shortest_decimal(r.free_low)).append(" to ").append(shortest_decimal(r.free_high));
+  return out;
+}
+
 std::string recipe_text(const generator_recipe& r) {
   return "recipe " + std::to_string(r.seed) + " " + std::to_string(r.shapes_tried) + " " +
          shortest_decimal(r.response_amplitude) + " " + shortest_decimal(r.noise_amplitude) + " " +
@@ -53,7 +67,8 @@ std::string recipe_text(const generator_recipe& r) {
          (r.resum_after_outputs ? " resum after outputs" : "") + (r.project_shape ? " project shape" : "") +
          (r.grid_by_lattice ? " grid by lattice" : "") +
          (r.free_magnitude_below > 0 ? " free magnitude below " + shortest_decimal(r.free_magnitude_below) : "") +
-         (r.projection_rounds > 0 ? " projection rounds " + std::to_string(r.projection_rounds) : "") + "\n";
+         (r.projection_rounds > 0 ? " projection rounds " + std::to_string(r.projection_rounds) : "") +
+         bands_text(r) + "\n";
 }
 
 }  // namespace

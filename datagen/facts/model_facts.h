@@ -4,6 +4,7 @@
 // so one table per model is the single record of what its data must be.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -144,6 +145,14 @@ struct generator_recipe {
   bool resum_after_outputs = false; // the exact sum met again after the outputs stated bit for bit
   bool project_shape = false;       // a constant trend's shape projected onto the exact conditions
   bool grid_by_lattice = false;  // where the grid binds at some points only, every value takes it as if it bound
+  // Magnitude bands the shape's weights are spread over, given weights counted too: EDGES
+  // ascending, COUNTS one more than the edges (the first band from 0, the last open above).
+  // Empty: the shape's magnitudes stay as drawn.
+  std::vector<double> band_edges;
+  std::vector<int> band_counts;
+  // Bounds of the shape's free weights, beside those the stated extremes give.
+  double free_low = -HUGE_VAL;
+  double free_high = HUGE_VAL;
 };
 
 struct model_facts {

@@ -22,11 +22,14 @@
 #include "datagen/weights/pcoef_output.h"
 #include "datagen/weights/pcoef_repair.h"
 #include "datagen/weights/pcoef_system.h"
+#include "datagen/weights/reverse_order_fit.h"
 #include "datagen/weights/ridge_shape.h"
 #include "datagen/weights/sample_shape.h"
 #include "datagen/weights/signed_sum_conditions.h"
+#include "datagen/weights/sum_rounding.h"
 #include "datagen/weights/weight_form.h"
 #include "datagen/weights/weight_projection.h"
+#include "datagen/properties/reverse_order_difference.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
@@ -513,6 +516,11 @@ void fix_exact_doubles(const pcoef_system& sys, const output_map& map, const std
         ++exact;
       }
     if (any) keep = [&](const std::vector<double>& p) { return exact_outputs_hold(f, at, p); };
+    if (f.pcoef.exact_sum && exact == 0)
+      draw_sum_rounding(f, [&](std::vector<double>& p) {
+        std::vector<std::string> quiet;
+        fix_index_order_sum(f, s, *sum, form, keep, p, quiet);
+      }, form, out.pcoef, out.log);
     if (exact != 1 || !fix_sum_and_output(f, s, *sum, *only, at, form, out.pcoef, out.log))
       fix_index_order_sum(f, s, *sum, form, keep, out.pcoef, out.log);
     any = true;
@@ -527,6 +535,17 @@ void fix_exact_doubles(const pcoef_system& sys, const output_map& map, const std
   out.largest_value_error = largest_value_error(f, map, evaluate(out.pcoef), out);
   if (out.largest_value_error > f.recipe.tolerance_share && !measured_values_stand(f, map, evaluate, out))
     throw std::runtime_error("a sample value misses its decimal after the exact doubles");
+}
+
+// A stated difference of the reverse-order sum, by unit moves far below what the sample
+// values see; they are measured once more all the same.
+void fit_reverse_order_and_measure(const pcoef_system& sys, const output_map& map, const std::vector<double>& s,
+                                   const sample_values_of& evaluate, const output_at& at, pcoef_solution& out) {
+  const model_facts& f = sys.facts;
+  fit_reverse_order(f, s, at, weight_form(stated_weight_digits(f)), out.pcoef, out.log);
+  out.largest_value_error = largest_value_error(f, map, evaluate(out.pcoef), out);
+  if (out.largest_value_error > f.recipe.tolerance_share)
+    throw std::runtime_error("a sample value misses its decimal after the reverse-order moves");
 }
 
 void solve_from_shape(const pcoef_system& sys, const output_map& map, const std::vector<quad>& shape,
@@ -561,6 +580,7 @@ void solve_from_shape(const pcoef_system& sys, const output_map& map, const std:
     try {
       check_values(sys, map, evaluate, y, out);
       fix_exact_doubles(sys, map, s, evaluate, at, out);
+      if (stated_reverse_order_of(f)) fit_reverse_order_and_measure(sys, map, s, evaluate, at, out);
       return;
     } catch (const std::runtime_error& e) {
       if (attempt == measured_attempts || !out.off_grid.empty()) throw;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "datagen/properties/model_value_statements.h"
+#include "datagen/weights/magnitude_bands.h"
 
 namespace quivane::datagen {
 namespace {
@@ -120,6 +121,8 @@ weight_bounds bounds_of(const model_facts& f) {
     b.low = std::max(b.low, 0.9 * value_at(low_point));
     b.high = std::min(b.high, 0.9 * value_at(high_point));
   }
+  b.low = std::max(b.low, f.recipe.free_low);
+  b.high = std::min(b.high, f.recipe.free_high);
   return b;
 }
 
@@ -209,6 +212,7 @@ void adjust_to_targets(const model_facts& f, std::vector<quad>& p, unsigned long
     fix_range(p, b, f.recipe.spread_clamped);
     fix_above_count(f, p, b, rnd);
     fix_sign_counts(f, p, b);
+    spread_over_bands(f, p, b.given, b.low, b.high);
     restore_sum(p, b, want);
   }
 }
