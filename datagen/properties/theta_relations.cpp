@@ -82,26 +82,4 @@ std::shared_ptr<const model_relation> theta_equal_count(std::string a, std::stri
       tag, std::move(source));
 }
 
-std::shared_ptr<const model_relation> theta_equal_at(std::vector<std::string> group, std::vector<int> inputs,
-                                                     strength tag, std::string source) {
-  std::string joined;
-  for (const std::string& g : group) joined += (joined.empty() ? "" : ",") + g;
-  const std::string name = "relation.theta_equal_at." + joined;
-  return std::make_shared<judged_relation>(
-      [=](const std::vector<model_data>& models) {
-        std::vector<const model_data*> ms;
-        for (const std::string& g : group) {
-          const model_data* m = named(models, g);
-          if (!m) return check(name, tag, false, g + " has no data");
-          ms.push_back(m);
-        }
-        for (int k : inputs)
-          for (const model_data* m : ms)
-            if (bits(m->data->theta[k - 1]) != bits(ms[0]->data->theta[k - 1]))
-              return check(name, tag, false, m->facts->name + " differs at input " + std::to_string(k));
-        return check(name, tag, true, std::to_string(inputs.size()) + " inputs alike in " + std::to_string(ms.size()));
-      },
-      tag, std::move(source));
-}
-
 }  // namespace quivane::datagen

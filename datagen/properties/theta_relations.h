@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "datagen/properties/model_relations.h"
+#include "datagen/properties/theta_sharing.h"  // theta_equal_at
 
 namespace quivane::datagen {
 
@@ -22,7 +23,5 @@ std::shared_ptr<const model_relation> theta_thousand_times_at(std::string of, st
                                                               strength tag, std::string source);
 std::shared_ptr<const model_relation> theta_equal_count(std::string a, std::string b, int count, strength tag,
                                                         std::string source);
-std::shared_ptr<const model_relation> theta_equal_at(std::vector<std::string> group, std::vector<int> inputs,
-                                                     strength tag, std::string source);
 
 }  // namespace quivane::datagen
