@@ -121,16 +121,14 @@ void whole_run(benchmark::State& state, const char* binary) {
   const fs::path dir = fs::temp_directory_path() / ("quivane_bench_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   fs::copy_file(QUIVANE_EXAMPLE_INPUT, dir / "input.txt", fs::copy_options::overwrite_existing);
-  long peak = 0;
   for (auto _ : state) {
     const bench::run_measure r = bench::run_in(binary, dir.string());
     if (r.status != 0) {
       state.SkipWithError("the run failed");
       break;
     }
-    peak = std::max(peak, r.peak_kb);
   }
-  state.counters["peak_kB"] = static_cast<double>(peak);
+  state.counters["peak_kB"] = static_cast<double>(bench::peak_kb_of(QUIVANE_PEAK_MEMORY, binary, dir.string()));
   fs::remove_all(dir);
 }
 

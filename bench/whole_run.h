@@ -6,12 +6,15 @@
 namespace quivane::bench {
 
 struct run_measure {
-  double seconds = 0.0;  // wall time from fork to the end of the wait
-  long peak_kb = 0;      // the child's peak resident set
+  double seconds = 0.0;  // wall time from the spawn to the end of the wait
   int status = -1;       // exit status, -1 when it did not exit normally
 };
 
 // Runs BINARY with DIR as its working directory, standard output and error discarded.
 run_measure run_in(const std::string& binary, const std::string& dir);
+
+// The peak resident set of one run of BINARY in DIR, in kB, taken by the small program
+// PEAK_MEMORY; -1 when it fails.
+long peak_kb_of(const std::string& peak_memory, const std::string& binary, const std::string& dir);
 
 }  // namespace quivane::bench
