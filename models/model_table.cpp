@@ -1,22 +1,9 @@
 #include "models/model_table.h"
 
-#include <memory>
-
 #include "models/model_data.h"
 
 namespace quivane {
 namespace {
-
-template <int D, int N>
-double plain_loops(const surrogate_parameters& data, const double* xin) {
-  static const auto model = std::make_unique<surrogate_model<D, N>>();
-  surrogate_parameters plain = data;
-  plain.levels = nullptr;
-  model->loaded = 0;
-  double gout = 0.0;
-  evaluate_surrogate_plain(*model, plain, xin, gout);
-  return gout;
-}
 
 template <int D, int N>
 constexpr model_info entry(int number, model_routine routine, const surrogate_parameters& data) {

@@ -3,6 +3,7 @@
 // plain one. In constraint order.
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "models/models.h"
@@ -20,5 +21,18 @@ struct model_info {
 };
 
 std::span<const model_info> computed_models();
+
+// The plain loops over `s` for DATA at XIN, on a model of their own (one per size, reloaded
+// on every call): the reference every faster form is held to.
+template <int D, int N>
+double plain_loops(const surrogate_parameters& data, const double* xin) {
+  static const auto model = std::make_unique<surrogate_model<D, N>>();
+  surrogate_parameters plain = data;
+  plain.levels = nullptr;
+  model->loaded = 0;
+  double gout = 0.0;
+  evaluate_surrogate_plain(*model, plain, xin, gout);
+  return gout;
+}
 
 }  // namespace quivane

@@ -128,9 +128,7 @@ const double* level_products(surrogate_model<D, N>& m, const sample_levels& leve
   if (levels.cache == nullptr) {
     for (int k = 0; k < D; ++k)
       for (int l = levels.start[k]; l < levels.start[k + 1]; ++l)
-        m.dxp[l] = std::pow(std::fabs(xin[k] - levels.value[l]), m.p);
-    for (int k = 0; k < D; ++k)
-      for (int l = levels.start[k]; l < levels.start[k + 1]; ++l) m.dxp[l] = m.theta[k] * m.dxp[l];
+        m.dxp[l] = m.theta[k] * std::pow(std::fabs(xin[k] - levels.value[l]), m.p);
     return m.dxp;
   }
   const distance_cache cache = levels.cache();

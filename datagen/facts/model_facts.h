@@ -143,7 +143,6 @@ struct generator_recipe {
   bool spread_clamped = false;      // weights brought into the range spread over a band, not one value
   bool signed_sums_exact = false;   // a binding sum of the positive weights as a condition of the solve
   bool resum_after_outputs = false; // the exact sum met again after the outputs stated bit for bit
-  bool project_shape = false;       // a constant trend's shape projected onto the exact conditions
   bool grid_by_lattice = false;  // where the grid binds at some points only, every value takes it as if it bound
   // Magnitude bands the shape's weights are spread over, given weights counted too: EDGES
   // ascending, COUNTS one more than the edges (the first band from 0, the last open above).

@@ -118,7 +118,7 @@ model_relations xeeee_relations(bool with_g2_g3) {
       theta_thousand_times_at("g2", "g4", thousand, -1, bind, g2),
       theta_thousand_times_at("g2", "g3", {21, 27, 61, 62, 64, 65, 66, 69, 72, 73, 74, 75, 76, 79, 82, 85, 90, 91}, 8,
                               bind, g3),
-      theta_equal_count("g2", "g3", 33, bind, g3),
+      theta_agreement_count("g2", "g3", 33, bind, g3),
   };
 }
 

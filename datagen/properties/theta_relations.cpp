@@ -67,19 +67,4 @@ std::shared_ptr<const model_relation> theta_thousand_times_at(std::string of, st
       tag, std::move(source));
 }
 
-std::shared_ptr<const model_relation> theta_equal_count(std::string a, std::string b, int count, strength tag,
-                                                        std::string source) {
-  const std::string name = "relation." + a + ".theta_equal_count." + b;
-  return std::make_shared<judged_relation>(
-      [=](const std::vector<model_data>& models) {
-        const model_data* x = named(models, a);
-        const model_data* y = named(models, b);
-        if (!x || !y || x->facts->d != y->facts->d) return check(name, tag, false, "a model has no data");
-        int equal = 0;
-        for (int k = 0; k < x->facts->d; ++k) equal += bits(x->data->theta[k]) == bits(y->data->theta[k]);
-        return check(name, tag, equal == count, std::to_string(equal) + " equal (want " + std::to_string(count) + ")");
-      },
-      tag, std::move(source));
-}
-
 }  // namespace quivane::datagen

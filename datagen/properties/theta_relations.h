@@ -1,9 +1,7 @@
-// Relations between the weights theta of two or more models at named inputs:
-// - at INPUTS (1-based) model OF carries the 15 significant digits of model BASE's weight
-//   a thousand times larger (the double of that decimal); where NOT_QUOTIENT >= 0, that
-//   many of them are not the double quotient OF / 1000 of BASE's weight;
-// - COUNT inputs hold bit-identical weights in models A and B;
-// - at INPUTS every model of GROUP holds one and the same weight.
+// A relation between the weights theta of two models at named inputs: at INPUTS (1-based)
+// model OF carries the 15 significant digits of model BASE's weight a thousand times larger
+// (the double of that decimal); where NOT_QUOTIENT >= 0, that many of them are not the
+// double quotient OF / 1000 of BASE's weight. Equal weights are in theta_sharing.h.
 #pragma once
 
 #include <memory>
@@ -11,7 +9,7 @@
 #include <vector>
 
 #include "datagen/properties/model_relations.h"
-#include "datagen/properties/theta_sharing.h"  // theta_equal_at
+#include "datagen/properties/theta_sharing.h"  // theta_equal_at, theta_agreement_count
 
 namespace quivane::datagen {
 
@@ -21,7 +19,5 @@ double same_digits_thousand_times(double v);
 std::shared_ptr<const model_relation> theta_thousand_times_at(std::string of, std::string base,
                                                               std::vector<int> inputs, int not_quotient,
                                                               strength tag, std::string source);
-std::shared_ptr<const model_relation> theta_equal_count(std::string a, std::string b, int count, strength tag,
-                                                        std::string source);
 
 }  // namespace quivane::datagen

@@ -93,8 +93,7 @@ std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std:
   // recipe asks, so that a pinned value far from the shape costs the lattice no large steps.
   const std::vector<extra_condition> pins = pinned_conditions(sys, map);
   const int rounds = sys.facts.recipe.projection_rounds > 0 ? sys.facts.recipe.projection_rounds : projection_rounds;
-  if (!ridge && (sys.facts.trend == trend_kind::linear || sys.facts.recipe.pins_in_shape ||
-                 sys.facts.recipe.project_shape))
+  if (!ridge && (sys.facts.trend == trend_kind::linear || sys.facts.recipe.pins_in_shape))
     for (int round = 1; round <= rounds; ++round) {
       p = project_onto_conditions(sys, p, pins);
       if (round < rounds) adjust_to_targets(sys.facts, p, seed + static_cast<unsigned long long>(round));

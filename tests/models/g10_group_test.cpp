@@ -8,10 +8,10 @@
 
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <vector>
 
 #include "models/model_data.h"
+#include "models/model_table.h"
 #include "models/models.h"
 #include "surrogate/surrogate_model.h"
 #include "tests/bit_patterns.h"
@@ -21,15 +21,10 @@ namespace {
 
 constexpr int d = 124;
 
-// The plain loops over `s`, on a model of its own.
+// The plain loops over `s`, at an input held as a vector.
 template <int N>
-double plain_loops(const surrogate_parameters& data, const std::vector<double>& x) {
-  auto model = std::make_unique<surrogate_model<d, N>>();
-  surrogate_parameters p = data;
-  p.levels = nullptr;
-  double gout = 0.0;
-  evaluate_surrogate(*model, p, x.data(), gout);
-  return gout;
+double plain_at(const surrogate_parameters& data, const std::vector<double>& x) {
+  return plain_loops<d, N>(data, x.data());
 }
 
 struct stated_point {
@@ -46,7 +41,7 @@ struct group_case {
   std::vector<stated_point> points;
   const double* s = sample_set_g10;
   int n = 544;
-  double (*plain)(const surrogate_parameters&, const std::vector<double>&) = plain_loops<544>;
+  double (*plain)(const surrogate_parameters&, const std::vector<double>&) = plain_at<544>;
 };
 
 const std::vector<group_case>& cases() {
@@ -57,70 +52,70 @@ const std::vector<group_case>& cases() {
       {"g16", g16, &g16_parameters, linear, {}},
       {"g17", g17, &g17_parameters, linear, {}},
       {"g18", g18, &g18_parameters, linear, {}},
-      {"g19", g19, &g19_parameters, 32.6755945302182, {}, sample_set_g19, 411, plain_loops<411>},
+      {"g19", g19, &g19_parameters, 32.6755945302182, {}, sample_set_g19, 411, plain_at<411>},
       {"g20", g20, &g20_parameters, 37.6082514879943,
        {{1, 40.65, 2e-12}, {4, 37.35, 2e-12}, {385, 37.72, 2e-12}, {479, 37.53, 2e-12}}, sample_set_g20, 479,
-       plain_loops<479>},
+       plain_at<479>},
       {"g21", g21, &g21_parameters, 44.1307768287099,
        {{1, 49.68, 1e-12}, {4, 50.37, 1e-12}, {228, 49.91, 1e-12}, {445, 51.06, 1e-12}}, sample_set_g21, 445,
-       plain_loops<445>},
+       plain_at<445>},
       {"g30", g30, &g30_parameters, 495.146306851043, {{313, 273.58575, 273.58575e-12}}, sample_set_g22, 514,
-       plain_loops<514>},
-      {"g50", g50, &g50_parameters, 680.888598994938, {}, sample_set_g22, 514, plain_loops<514>},
+       plain_at<514>},
+      {"g50", g50, &g50_parameters, 680.888598994938, {}, sample_set_g22, 514, plain_at<514>},
       {"g51", g51, &g51_parameters, 0.607417922270109 + std::exp(3.43548788422239), {}, sample_set_g22, 514,
-       plain_loops<514>},
-      {"g52", g52, &g52_parameters, 691.075029983261, {}, sample_set_g22, 514, plain_loops<514>},
+       plain_at<514>},
+      {"g52", g52, &g52_parameters, 691.075029983261, {}, sample_set_g22, 514, plain_at<514>},
       {"g53", g53, &g53_parameters, -3.44106182721805 + std::exp(3.50209669678737), {}, sample_set_g22, 514,
-       plain_loops<514>},
-      {"g54", g54, &g54_parameters, linear, {}, sample_set_g22, 514, plain_loops<514>},
-      {"g39", g39, &g39_parameters, 18.8911400339644, {}, sample_set_g22, 514, plain_loops<514>},
-      {"g40", g40, &g40_parameters, 1096.90743463301, {}, sample_set_g22, 514, plain_loops<514>},
-      {"g31", g31, &g31_parameters, linear, {{313, 493.07184, 4.9e-11}}, sample_set_g22, 514, plain_loops<514>},
+       plain_at<514>},
+      {"g54", g54, &g54_parameters, linear, {}, sample_set_g22, 514, plain_at<514>},
+      {"g39", g39, &g39_parameters, 18.8911400339644, {}, sample_set_g22, 514, plain_at<514>},
+      {"g40", g40, &g40_parameters, 1096.90743463301, {}, sample_set_g22, 514, plain_at<514>},
+      {"g31", g31, &g31_parameters, linear, {{313, 493.07184, 4.9e-11}}, sample_set_g22, 514, plain_at<514>},
       {"g22", g22, &g22_parameters, 816.847293438227, {{313, 394.77835, 1e-10}}, sample_set_g22, 514,
-       plain_loops<514>},
+       plain_at<514>},
       {"g23", g23, &g23_parameters, 27.38795 + std::exp(4.60485609607209),
        {{1, 122.26062, 122.26062e-13}, {15, 93.88076, 93.88076e-13}, {247, 160.37357, 160.37357e-13},
         {514, 108.07774, 108.07774e-13}},
-       sample_set_g22, 514, plain_loops<514>},
+       sample_set_g22, 514, plain_at<514>},
       {"g24", g24, &g24_parameters, 744.068726435469, {{313, 538.24323, 1e-9}}, sample_set_g22, 514,
-       plain_loops<514>},
+       plain_at<514>},
       {"g28", g28, &g28_parameters, 314.691750549031, {{313, 180.99773, 3e-11}}, sample_set_g22, 514,
-       plain_loops<514>},
+       plain_at<514>},
       {"g25", g25, &g25_parameters, linear,
        {{1, 1300.167, 1300.167e-13}, {22, 2687.7566, 2687.7566e-13}, {313, 1550.2844, 1550.2844e-13},
         {356, 1123.051, 1123.051e-13}},
-       sample_set_g22, 514, plain_loops<514>},
-      {"g26", g26, &g26_parameters, linear, {{313, 1231.5074, 1e-10}}, sample_set_g22, 514, plain_loops<514>},
+       sample_set_g22, 514, plain_at<514>},
+      {"g26", g26, &g26_parameters, linear, {{313, 1231.5074, 1e-10}}, sample_set_g22, 514, plain_at<514>},
       {"g27", g27, &g27_parameters, linear,
        {{22, 4950.0, 4950.0 * 3e-14}, {313, 2859.9976, 2859.9976 * 3e-14}, {356, 2080.0, 2080.0 * 3e-14}},
-       sample_set_g22, 514, plain_loops<514>},
+       sample_set_g22, 514, plain_at<514>},
       {"g29", g29, &g29_parameters, linear,
        {{1, 124.18642, 3e-12}, {2, 103.43139, 3e-12}, {4, 98.253723, 3e-12}, {514, 115.02425, 3e-12}},
-       sample_set_g22, 514, plain_loops<514>},
+       sample_set_g22, 514, plain_at<514>},
       {"g32", g32, &g32_parameters, 529.226749219015,
        {{1, 572.2994999999904, 0.0}, {4, 282.8844599999751, 0.0}, {313, 309.93292, 309.93292e-12},
         {514, 300.1520099999641, 0.0}},
-       sample_set_g22, 514, plain_loops<514>},
+       sample_set_g22, 514, plain_at<514>},
       {"g33", g33, &g33_parameters, 295.544418676591, {{313, 242.52582, 242.52582e-12}}, sample_set_g22, 514,
-       plain_loops<514>},
+       plain_at<514>},
       {"g35", g35, &g35_parameters, 287.608704095229, {{313, 230.407939999999, 230.407939999999e-12}}, sample_set_g22,
-       514, plain_loops<514>},
+       514, plain_at<514>},
       {"g34", g34, &g34_parameters, -58.0488907698883 + std::exp(6.28058839693233),
        {{1, 552.95593, 1e-10}, {313, 313.9902, 313.9902e-12}, {514, 297.07779, 1e-10}}, sample_set_g22, 514,
-       plain_loops<514>},
+       plain_at<514>},
       {"g36", g36, &g36_parameters, 564.860653176566, {{313, 370.60809, 370.60809e-12}}, sample_set_g22, 514,
-       plain_loops<514>},
+       plain_at<514>},
       {"g37", g37, &g37_parameters, 2.64302543586074 + std::exp(3.18473138143527), {}, sample_set_g22, 514,
-       plain_loops<514>},
+       plain_at<514>},
       {"g38", g38, &g38_parameters, 492.183880497206, {{313, 261.613069999999, 261.613069999999e-12}},
-       sample_set_g22, 514, plain_loops<514>},
+       sample_set_g22, 514, plain_at<514>},
       {"g41", g41, &g41_parameters, 1.88734237859279 + std::exp(4.14995560090516), {}, sample_set_g22, 514,
-       plain_loops<514>},
-      {"g45", g45, &g45_parameters, linear, {}, sample_set_g22, 514, plain_loops<514>},
+       plain_at<514>},
+      {"g45", g45, &g45_parameters, linear, {}, sample_set_g22, 514, plain_at<514>},
       {"g49", g49, &g49_parameters, 2.73398814055856 + std::exp(2.96801237608351), {}, sample_set_g22, 514,
-       plain_loops<514>},
+       plain_at<514>},
       {"g55", g55, &g55_parameters, -3.21075962547746 + std::exp(2.50486716349869), {{1, 4.988365699999836, 0}},
-       sample_set_g22, 514, plain_loops<514>},
+       sample_set_g22, 514, plain_at<514>},
   };
   return table;
 }

@@ -7,10 +7,10 @@
 
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <vector>
 
 #include "models/model_data.h"
+#include "models/model_table.h"
 #include "models/models.h"
 #include "surrogate/surrogate_model.h"
 #include "tests/bit_patterns.h"
@@ -22,15 +22,6 @@ constexpr int d = 44;
 constexpr int n = 218;
 
 // The plain loops over `s`, on a model of its own.
-double plain_loops(const surrogate_parameters& data, const std::vector<double>& x) {
-  auto model = std::make_unique<surrogate_model<d, n>>();
-  surrogate_parameters p = data;
-  p.levels = nullptr;
-  double gout = 0.0;
-  evaluate_surrogate(*model, p, x.data(), gout);
-  return gout;
-}
-
 struct stated_point {
   int point;  // 1-based
   double value;
@@ -179,7 +170,7 @@ TEST(G56Group, RoutineAgreesWithThePlainLoopsBitForBit) {
     std::vector<double> middle(d);
     for (int k = 0; k < d; ++k) middle[k] = 0.5 * (sample_set_g56[k * n] + sample_set_g56[(n - 1) + k * n]);
     for (const std::vector<double>& x : {sample_point(1), sample_point(81), sample_point(n), middle})
-      EXPECT_TRUE(same_result(at(c, x), plain_loops(*c.data, x))) << c.name;
+      EXPECT_TRUE(same_result(at(c, x), plain_loops<d, n>(*c.data, x.data()))) << c.name;
   }
 }
 

@@ -7,11 +7,11 @@
 
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <vector>
 
 #include "driver/func.h"
 #include "models/model_data.h"
+#include "models/model_table.h"
 #include "models/models.h"
 #include "surrogate/surrogate_model.h"
 #include "tests/bit_patterns.h"
@@ -39,15 +39,6 @@ std::vector<double> sample_point(int i) {
   std::vector<double> x(d);
   for (int k = 0; k < d; ++k) x[k] = sample_set_g7[(i - 1) + k * n];
   return x;
-}
-
-double plain_loops(const surrogate_parameters& data, const std::vector<double>& x) {
-  auto model = std::make_unique<surrogate_model<d, n>>();
-  surrogate_parameters p = data;
-  p.levels = nullptr;
-  double gout = 0.0;
-  evaluate_surrogate(*model, p, x.data(), gout);
-  return gout;
 }
 
 struct stated_value {
@@ -134,7 +125,7 @@ TEST(XssssGroup, RowsGivenInFullLieOnTheirDecimals) {
 TEST(XssssGroup, RoutineAgreesWithThePlainLoopsBitForBit) {
   for (const group_case& c : cases())
     for (const std::vector<double>& x : {sample_point(1), sample_point(338), sample_point(n), xin_at(0.5), xin_at(0.37)})
-      EXPECT_TRUE(same_result(at(c, x), plain_loops(*c.data, x))) << c.name;
+      EXPECT_TRUE(same_result(at(c, x), plain_loops<d, n>(*c.data, x.data()))) << c.name;
 }
 
 // Every design value 0.5: the driver reports constraint 9 as 0.1794372318726 to 13 digits.
