@@ -144,6 +144,7 @@ struct generator_recipe {
   bool signed_sums_exact = false;   // a binding sum of the positive weights as a condition of the solve
   bool resum_after_outputs = false; // the exact sum met again after the outputs stated bit for bit
   bool grid_by_lattice = false;  // where the grid binds at some points only, every value takes it as if it bound
+  bool reach_checked = false;  // every output stated bit for bit checked for a reach before the solve
   // Magnitude bands the shape's weights are spread over, given weights counted too: EDGES
   // ascending, COUNTS one more than the edges (the first band from 0, the last open above).
   // Empty: the shape's magnitudes stay as drawn.

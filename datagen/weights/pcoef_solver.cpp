@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "datagen/weights/correlation.h"
+#include "datagen/weights/exact_output_reach.h"
 #include "datagen/weights/exact_weight_sum.h"
 #include "datagen/emit.h"
 #include "datagen/weights/lattice_step.h"
@@ -595,6 +596,7 @@ pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, c
   const pcoef_system sys(f, s);
   const output_map map(f);
   check_levers(sys);
+  if (f.recipe.reach_checked) require_reachable_outputs(f, s);
   std::optional<ridge_shape> ridge;
   if (f.recipe.ridge > 0) ridge.emplace(sys, s, f.recipe.ridge, pinned_conditions(sys, map));
   pcoef_solution best;

@@ -1,6 +1,6 @@
 // The statements of a linear trend's slopes on a three-input fixture and on copies
 // corrupted one way each: every slope non-zero within a range, and the sign counts, their
-// distinctness and the smallest in magnitude.
+// distinctness and the smallest in magnitude; the trend's value at an input, bit for bit.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +8,7 @@
 
 #include "datagen/facts/model_facts.h"
 #include "datagen/properties/trend_statements.h"
+#include "datagen/properties/trend_value_statement.h"
 
 namespace quivane::datagen {
 namespace {
@@ -62,6 +63,19 @@ TEST(TrendStatements, SignCountsDistinctSlopesAndTheSmallest) {
       {"two slopes equal", [](fixture& f) { f.beta[3] = 0.001; }, false},
       {"another slope the smallest", [](fixture& f) { f.beta[3] = 0.0001; }, false},
   });
+}
+
+// At (0.1, 0.1, 0.1) the trend in the stated order is 5.0101; the slopes summed downwards
+// and added to beta(0) last give 5.0100999999999996.
+TEST(TrendStatements, TrendValueAtAnInputBitForBit) {
+  const std::vector<double> x = {0.1, 0.1, 0.1};
+  expect_cases(*trend_value_is("tenths", x, 5.0101, strength::binding, "fixture"), {
+      {"as made", [](fixture&) {}, true},
+      {"a slope off", [](fixture& f) { f.beta[2] = 0.002; }, false},
+      {"beta(0) off", [](fixture& f) { f.beta[0] = 5.5; }, false},
+  });
+  EXPECT_FALSE(fixture{}.held(*trend_value_is("downwards", x, 5.0100999999999996, strength::binding, "fixture")));
+  EXPECT_FALSE(fixture{}.held(*trend_value_is("short", {0.1, 0.1}, 5.0101, strength::binding, "fixture")));
 }
 
 }  // namespace
