@@ -7,6 +7,7 @@
 
 #include "datagen/facts/g10_group_facts.h"
 #include "datagen/facts/g22_group_facts.h"
+#include "datagen/properties/model_value_statements.h"
 #include "datagen/properties/weight_order_statements.h"
 #include "datagen/properties/weight_statements.h"
 
@@ -139,6 +140,9 @@ model_facts make_g28_facts() {
   f.statements.push_back(largest_at(50, late, aim, source));
   f.statements.push_back(column_sums_not_zero(0.0, aim, source));
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
+  // "sigmasqr equals (1/514) sum_ij pcoef(i) R(i,j) pcoef(j) to a relative 2e-13", and "to all
+  // of its 15 digits": half a unit of the 15th digit of 1780.13021064464, 2.8e-15 of it.
+  f.statements.push_back(sigmasqr_of_weights(2.8e-15, aim, source));
   f.recipe.seed = 28;
   f.recipe.shapes_tried = 40;
   f.recipe.response_amplitude = 2.0;
