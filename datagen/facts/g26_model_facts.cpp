@@ -14,6 +14,7 @@
 #include "datagen/properties/model_value_statements.h"
 #include "datagen/properties/point_subset_statements.h"
 #include "datagen/properties/spread_statements.h"
+#include "datagen/properties/weight_rank_statements.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
@@ -182,6 +183,11 @@ model_facts make_g26_facts() {
   const std::vector<int> off_grid = {4, 9, 11, 13, 17, 21, 27, 48, 204};
   f.statements.push_back(weights_at_points("off_grid", off_grid, 169.317231064881, 2107.3034465196, 3, aim, source));
   f.statements.push_back(largest_weight_among("off_grid", off_grid, 21, aim, source));
+  // "454 of the 514 need all 15 digits"; pcoef(179) the second smallest in magnitude; "66 of
+  // the 72 weights above 1000 in magnitude are theirs" (points 314 to 514).
+  f.statements.push_back(weights_of_digits(15, 454, aim, source));
+  f.statements.push_back(magnitude_ranks({{179, 513}}, aim, source));
+  f.statements.push_back(large_weights_in(314, 514, 1000.0, 66, aim, source));
   f.recipe.seed = 26;
   f.recipe.shapes_tried = 10;
   f.recipe.response_amplitude = 30.0;

@@ -14,6 +14,7 @@
 #include "datagen/properties/model_value_statements.h"
 #include "datagen/properties/output_statements.h"
 #include "datagen/properties/spread_statements.h"
+#include "datagen/properties/weight_rank_statements.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
@@ -149,6 +150,9 @@ model_facts make_g27_facts() {
   f.statements.push_back(index_order_sums_within(1e-15, 2e-14, bind, source));
   // "less than 1e-15 of the sum of |pcoef(i,1)| (37.0)".
   f.statements.push_back(magnitude_sum_is(37.0, 0.05, aim, source));
+  // The sums of magnitudes of the column sums' terms "lie between 33 and 145": to the units
+  // shown.
+  f.statements.push_back(column_magnitudes_within(32.5, 145.5, aim, source));
   // Far from every point the output is offset + exp(trend): "With every input 10 below its
   // lower bound ... the output about 5.9e7. With every input 100 above its lower bound ... the
   // output is exactly offset(1)"; 1000 below, +infinity.

@@ -1,6 +1,7 @@
 // The statement kinds of theta against the sample spread, of the sum of the weights'
 // magnitudes, of the weights against the columns, of their mean magnitude over a block and
-// of those at named points, of the output at a given input, of the range of the sample
+// of those at named points, of their ranks, digits and column magnitudes, of the output at a
+// given input, of the range of the sample
 // values, of how many of them lie below a limit and of their nearness to short decimals, on a
 // four-point fixture and on copies corrupted one way each.
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "datagen/properties/sample_values_near_decimals.h"
 #include "datagen/properties/spread_statements.h"
 #include "datagen/properties/theta_span_floor.h"
+#include "datagen/properties/weight_rank_statements.h"
 
 namespace quivane::datagen {
 namespace {
@@ -197,6 +199,28 @@ TEST(WeightsAtPoints, TheirMagnitudesFromEndToEndAndTheirSigns) {
                    {"a sign flipped", [](fixture& f) { f.pcoef = {0.5, -0.25, 0.5, 0.5}; }, false},
                    {"point 4 is not read", [](fixture& f) { f.pcoef = {0.5, -0.25, -0.5, 9.0}; }, true},
                });
+}
+
+TEST(WeightRanks, RanksByMagnitudeDigitsLargeWeightsInABlockAndColumnMagnitudes) {
+  // Magnitudes 0.5, 0.25, 0.75 and 0.125 rank 2, 3, 1 and 4.
+  const auto uneven = [](fixture& f) { f.pcoef = {0.5, -0.25, 0.75, -0.125}; };
+  expect_cases(*magnitude_ranks({{3, 1}, {4, 4}}, strength::target, "fixture"),
+               {{"as stated", uneven, true},
+                {"two swapped",
+                 [](fixture& f) { f.pcoef = {0.5, -0.25, 0.125, -0.75}; },
+                 false}});
+  // 0.5 has one significant digit, 0.25 two, 0.123 three.
+  expect_cases(*weights_of_digits(1, 2, strength::target, "fixture"),
+               {{"as made", [](fixture&) {}, false},
+                {"two of one digit", [](fixture& f) { f.pcoef = {0.5, -0.25, 0.123, -0.5}; }, true}});
+  expect_cases(*large_weights_in(2, 4, 0.5, 1, strength::target, "fixture"),
+               {{"one of 0.5 or more in the block", uneven, true},
+                {"a large weight outside the block only", [](fixture& f) { f.pcoef = {0.9, -0.25, 0.125, -0.1}; }, false}});
+  // As made the terms' magnitudes sum to 5 at input 1 and 3 at input 2.
+  expect_cases(*column_magnitudes_within(3.0, 5.0, strength::target, "fixture"),
+               {{"as made", [](fixture&) {}, true},
+                {"one column above", [](fixture& f) { f.s[3] = 4.5; }, false},
+                {"one below", [](fixture& f) { f.s[4] = 0.5; }, false}});
 }
 
 // The fixture's output is ten times the first input.
