@@ -148,6 +148,10 @@ model_facts make_g27_facts() {
   f.statements.push_back(largest_column_ratio_at(12, {-6.6e-13, 0.05e-13}, aim, source));
   // Invariant 3: both bounds hold too for the sums formed in double precision in row order.
   f.statements.push_back(index_order_sums_within(1e-15, 2e-14, bind, source));
+  // "Moving pcoef by one row against s, or reversing it, leaves the first invariant unchanged
+  // but raises the ratio of the second above 1e-6 at every k and above 1e-3 at more than 110
+  // of the 124 inputs."
+  f.statements.push_back(misaligned_column_ratios(1e-6, 1e-3, 110, aim, source));
   // "less than 1e-15 of the sum of |pcoef(i,1)| (37.0)".
   f.statements.push_back(magnitude_sum_is(37.0, 0.05, aim, source));
   // The sums of magnitudes of the column sums' terms "lie between 33 and 145": to the units

@@ -1,6 +1,8 @@
 #include "datagen/properties/column_sum_statements.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "datagen/emit.h"
@@ -117,6 +119,37 @@ std::shared_ptr<const model_statement> square_column_sum(int k, approximate valu
         return judged{std::fabs(sum - value.value) <= value.half_width,
                       "sum of pcoef(i) s(i," + std::to_string(k) + ")^2 " + figure(sum) + " (stated " +
                           figure(value.value) + " +- " + figure(value.half_width) + ")"};
+      },
+      tag, std::move(source));
+}
+
+std::shared_ptr<const model_statement> misaligned_column_ratios(double every, double many_ratio, int many, strength tag,
+                                                                std::string source) {
+  return judged_by(
+      "pcoef.misaligned_column_ratios",
+      "above " + figure(every) + " everywhere, above " + figure(many_ratio) + " at more than " + std::to_string(many),
+      [=](const model_view& v) {
+        const int n = v.facts.n;
+        std::vector<double> moved(static_cast<std::size_t>(n)), reversed(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+          moved[static_cast<std::size_t>((i + 1) % n)] = v.data.pcoef[i];
+          reversed[static_cast<std::size_t>(n - 1 - i)] = v.data.pcoef[i];
+        }
+        bool held = true;
+        std::string detail;
+        for (const auto& [label, p] : {std::pair{"moved", &moved}, std::pair{"reversed", &reversed}}) {
+          double lowest = HUGE_VAL;
+          int above = 0;
+          for (int k = 1; k <= v.facts.d; ++k) {
+            const double r = exact_column_sum(p->data(), column_of(v, k), n).ratio();
+            lowest = std::min(lowest, r);
+            above += r > many_ratio;
+          }
+          held = held && lowest > every && above > many;
+          detail += std::string(detail.empty() ? "" : "; ") + label + ": smallest ratio " + figure(lowest) + ", " +
+                    std::to_string(above) + " above " + figure(many_ratio);
+        }
+        return judged{held, detail};
       },
       tag, std::move(source));
 }

@@ -6,7 +6,10 @@
 // - formed exactly, every column sum but that of input EXCEPT within FRACTION of the
 //   magnitudes of its terms ("at every other k the ratio is below 9e-15");
 // - formed exactly, the column sum with the largest ratio at input K, about VALUE;
-// - sum_i pcoef(i) s(i,K)^2 about VALUE (the weights are not orthogonal to the squares).
+// - sum_i pcoef(i) s(i,K)^2 about VALUE (the weights are not orthogonal to the squares);
+// - the weights moved by one row against the table (cyclically: pcoef(i) at row i + 1, the
+//   last at row 1), and reversed (pcoef(N + 1 - i) at row i), give exact column ratios above
+//   EVERY at every input and above MANY_RATIO at more than MANY inputs.
 #pragma once
 
 #include <cmath>
@@ -35,5 +38,7 @@ std::shared_ptr<const model_statement> column_ratios_below_except(int except, do
 std::shared_ptr<const model_statement> largest_column_ratio_at(int k, approximate value, strength tag,
                                                                std::string source);
 std::shared_ptr<const model_statement> square_column_sum(int k, approximate value, strength tag, std::string source);
+std::shared_ptr<const model_statement> misaligned_column_ratios(double every, double many_ratio, int many, strength tag,
+                                                                std::string source);
 
 }  // namespace quivane::datagen

@@ -159,6 +159,29 @@ TEST(ColumnSums, TheLargestRatioAtItsInputWithItsSum) {
                });
 }
 
+// Weights -1, -1, -1 and 3, balanced against the columns as laid; moved down a row or
+// reversed, column 1, 4, 4, 3 leaves 4 of 7 in both, a constant column stays balanced.
+void balanced_until_misaligned(fixture& f) {
+  f.pcoef = {-1.0, -1.0, -1.0, 3.0};
+  f.s = {1, 4, 4, 3, 1, 4, 4, 3};
+}
+
+TEST(ColumnSums, MisalignedWeightsUnbalanceTheColumns) {
+  expect_cases(*misaligned_column_ratios(1e-6, 0.1, 1, strength::target, "fixture"),
+               {
+                   {"every column unbalanced when misaligned", balanced_until_misaligned, true},
+                   {"a constant column",
+                    [](fixture& f) {
+                      balanced_until_misaligned(f);
+                      f.s = {1, 4, 4, 3, 2, 2, 2, 2};
+                    },
+                    false},
+               });
+  // More than two inputs above the ratio is asked: there are two.
+  expect_cases(*misaligned_column_ratios(1e-6, 0.1, 2, strength::target, "fixture"),
+               {{"two inputs, not more", balanced_until_misaligned, false}});
+}
+
 // 0.5 - 2 - 4.5 + 8 = 2 against the squares of column 1.
 TEST(ColumnSums, SumAgainstTheSquaresOfAColumn) {
   expect_cases(*square_column_sum(1, {2.0, 0.01}, strength::target, "fixture"),
