@@ -100,6 +100,16 @@ const model_relations& catalogue_relations() {
     model_relations all = xeeee_relations(false);
     for (const model_relations& group : {xrrrr_relations(), g7_group_relations(), g8_theta_relations()})
       all.insert(all.end(), group.begin(), group.end());
+    std::vector<std::string> on_g22, every;
+    for (const sample_set_entry& set : catalogue())
+      for (const model_entry& m : set.models) every.push_back(m.facts().name);
+    for (const pool_set_entry& set : pool_catalogue())
+      for (const model_entry& m : set.models) {
+        every.push_back(m.facts().name);
+        if (set.name == "g22") on_g22.push_back(m.facts().name);
+      }
+    const model_relations g22_group = g22_group_relations(on_g22, every);
+    all.insert(all.end(), g22_group.begin(), g22_group.end());
     return all;
   }();
   return relations;

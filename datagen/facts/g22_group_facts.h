@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datagen/facts/model_facts.h"
+#include "datagen/properties/model_relations.h"
 
 namespace quivane::datagen {
 
@@ -18,6 +19,11 @@ model_facts g22_group_model(const std::string& name, trend_kind trend, int uselo
 // A NaN input gives NaN, and so does an infinite one under a constant trend (0 * inf in
 // the trend); BASE is the input the one value replaces.
 std::vector<reference_output> g22_group_non_finite(const std::vector<double>& base, int k);
+
+// The relations g22 to g38 state against the other models: SET_MODELS the catalogued models
+// of the 514-point set, ALL_MODELS every catalogued model.
+model_relations g22_group_relations(const std::vector<std::string>& set_models,
+                                    const std::vector<std::string>& all_models);
 
 const model_facts& g22_model_facts();
 const model_facts& g23_model_facts();

@@ -7,6 +7,7 @@
 #include "datagen/facts/g10_group_facts.h"
 #include "datagen/facts/g22_group_facts.h"
 #include "datagen/properties/model_value_statements.h"
+#include "datagen/properties/spread_statements.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
@@ -157,6 +158,13 @@ model_facts make_g25_facts() {
   f.statements.push_back(sample_value_extremes(356, 22, 0, aim, source));
   f.statements.push_back(sigmasqr_of_weights(1e-13, aim, source));
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
+  // "the mean of |pcoef(i)| lies between 0.034 and 0.065 over each block of 50 points up to
+  // point 300, reaches 0.12 to 0.15 over points 351-500 and 0.33 over points 501-514".
+  for (int first = 1; first < 300; first += 50)
+    f.statements.push_back(block_mean_magnitude_between(first, first + 49, 0.034, 0.065, aim, source));
+  for (int first = 351; first < 500; first += 50)
+    f.statements.push_back(block_mean_magnitude_between(first, first + 49, 0.12, 0.15, aim, source));
+  f.statements.push_back(block_mean_magnitude(501, 514, 0.33, 0.005, aim, source));
   f.recipe.seed = 26;
   f.recipe.shapes_tried = 1;
   f.recipe.response_amplitude = 0.05;

@@ -9,7 +9,12 @@
 #include "datagen/facts/g10_group_facts.h"
 #include "datagen/facts/g22_group_facts.h"
 #include "datagen/facts/g31_group_facts.h"
+#include "datagen/properties/column_sum_statements.h"
+#include "datagen/properties/magnitude_sum.h"
 #include "datagen/properties/model_value_statements.h"
+#include "datagen/properties/point_subset_statements.h"
+#include "datagen/properties/spread_statements.h"
+#include "datagen/properties/weight_rank_statements.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
@@ -153,6 +158,36 @@ model_facts make_g26_facts() {
   f.statements.push_back(largest_at(15, late, aim, source));
   // Invariant 3: 514 sigmasqr = pcoef' R pcoef "to 7e-14 relative".
   f.statements.push_back(sigmasqr_of_weights(7e-14, aim, source));
+  // "The positive weights add up to about 1.57e5 and the negative ones to the same amount
+  // with the opposite sign"; their magnitudes sum to 3.14e5.
+  f.statements.push_back(signed_sum(true, 1.57e5, 0.005e5, aim, source));
+  f.statements.push_back(signed_sum(false, -1.57e5, 0.005e5, aim, source));
+  f.statements.push_back(magnitude_sum_is(3.14e5, 0.005e5, aim, source));
+  // "added one after another in index order in double precision they give about 4.5e-11".
+  f.statements.push_back(index_order_sum({4.5e-11, 0.05e-11}, aim, source));
+  // The invariants "do not extend to other functions of the inputs (the sum of
+  // pcoef(i) s(i,1)^2 is about -2.16e3)".
+  f.statements.push_back(square_column_sum(1, {-2.16e3, 0.005e3}, aim, source));
+  // Points 314 to 514 against 1 to 313: "their mean magnitude is 1.10e3 against 299".
+  f.statements.push_back(block_mean_magnitude(314, 514, 1.10e3, 0.005e3, aim, source));
+  f.statements.push_back(block_mean_magnitude(1, 313, 299.0, 0.5, aim, source));
+  // "they run from about 1.0e3 (point 343, the smallest) to about 1.9e3 (point 296)".
+  f.statements.push_back(sample_value_extremes(343, 296, 0, aim, source));
+  // "Of points 1 to 312, 24 have a fitted response below that limit and 288 above it; of
+  // points 314 to 514, 157 below and 44 above."
+  f.statements.push_back(sample_values_below(1, 312, 1231.50739999999, 24, aim, source));
+  f.statements.push_back(sample_values_below(314, 514, 1231.50739999999, 157, aim, source));
+  // The nine points off the 0.05 grid "carry weights of ordinary size: from 169.317231064881
+  // to 2107.3034465196 in magnitude, three positive and six negative"; pcoef(21) "the
+  // largest among the off-grid points".
+  const std::vector<int> off_grid = {4, 9, 11, 13, 17, 21, 27, 48, 204};
+  f.statements.push_back(weights_at_points("off_grid", off_grid, 169.317231064881, 2107.3034465196, 3, aim, source));
+  f.statements.push_back(largest_weight_among("off_grid", off_grid, 21, aim, source));
+  // "454 of the 514 need all 15 digits"; pcoef(179) the second smallest in magnitude; "66 of
+  // the 72 weights above 1000 in magnitude are theirs" (points 314 to 514).
+  f.statements.push_back(weights_of_digits(15, 454, aim, source));
+  f.statements.push_back(magnitude_ranks({{179, 513}}, aim, source));
+  f.statements.push_back(large_weights_in(314, 514, 1000.0, 66, aim, source));
   f.recipe.seed = 26;
   f.recipe.shapes_tried = 10;
   f.recipe.response_amplitude = 30.0;

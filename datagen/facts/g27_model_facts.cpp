@@ -9,7 +9,12 @@
 #include "datagen/facts/g22_group_facts.h"
 #include "datagen/facts/g31_group_facts.h"
 #include "datagen/facts/invented_slopes.h"
+#include "datagen/properties/column_sum_statements.h"
+#include "datagen/properties/magnitude_sum.h"
 #include "datagen/properties/model_value_statements.h"
+#include "datagen/properties/output_statements.h"
+#include "datagen/properties/spread_statements.h"
+#include "datagen/properties/weight_rank_statements.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
@@ -137,6 +142,36 @@ model_facts make_g27_facts() {
   f.references = g27_references();
   // Invariant 2: "each sum is less than 2e-14 of" the sum of the magnitudes of its terms.
   f.statements.push_back(orthogonal_to_trend(2e-14, 0.0, bind, source));
+  // "The largest is at k = 12, -6.6e-13 (1.6e-14 of its magnitude sum); at every other k the
+  // ratio is below 9e-15."
+  f.statements.push_back(column_ratios_below_except(12, 9e-15, bind, source));
+  f.statements.push_back(largest_column_ratio_at(12, {-6.6e-13, 0.05e-13}, aim, source));
+  // Invariant 3: both bounds hold too for the sums formed in double precision in row order.
+  f.statements.push_back(index_order_sums_within(1e-15, 2e-14, bind, source));
+  // "Moving pcoef by one row against s, or reversing it, leaves the first invariant unchanged
+  // but raises the ratio of the second above 1e-6 at every k and above 1e-3 at more than 110
+  // of the 124 inputs."
+  f.statements.push_back(misaligned_column_ratios(1e-6, 1e-3, 110, aim, source));
+  // "less than 1e-15 of the sum of |pcoef(i,1)| (37.0)".
+  f.statements.push_back(magnitude_sum_is(37.0, 0.05, aim, source));
+  // The sums of magnitudes of the column sums' terms "lie between 33 and 145": to the units
+  // shown.
+  f.statements.push_back(column_magnitudes_within(32.5, 145.5, aim, source));
+  // Far from every point the output is offset + exp(trend): "With every input 10 below its
+  // lower bound ... the output about 5.9e7. With every input 100 above its lower bound ... the
+  // output is exactly offset(1)"; 1000 below, +infinity.
+  f.statements.push_back(output_about("every_input_10_below", bounds_shifted(false, -10.0), {5.9e7, 0.05e7}, bind, source));
+  f.statements.push_back(output_about("every_input_100_above_its_lower_bound", bounds_shifted(false, 100.0),
+                                      {533.412979155049, 0.0}, bind, source));
+  f.statements.push_back(output_about("every_input_1000_below", bounds_shifted(false, -1000.0),
+                                      {std::numeric_limits<double>::infinity(), 0.0}, bind, source));
+  // "the mean magnitude is below 0.07 in each block of 50 rows up to row 300, between 0.07 and
+  // 0.13 in each block of 50 rows from row 301 to row 500, and 0.36 over rows 501 to 514".
+  for (int first = 1; first < 300; first += 50)
+    f.statements.push_back(block_mean_magnitude_between(first, first + 49, 0.0, 0.07, aim, source));
+  for (int first = 301; first < 500; first += 50)
+    f.statements.push_back(block_mean_magnitude_between(first, first + 49, 0.07, 0.13, aim, source));
+  f.statements.push_back(block_mean_magnitude(501, 514, 0.36, 0.005, aim, source));
   // The five largest magnitudes, in order 512, 431, 507, 509 and 21.
   f.statements.push_back(largest_at(5, {512, 431, 507, 509, 21}, bind, source));
   f.statements.push_back(sample_value_extremes(356, 22, 0, aim, source));

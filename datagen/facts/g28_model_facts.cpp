@@ -7,7 +7,9 @@
 
 #include "datagen/facts/g10_group_facts.h"
 #include "datagen/facts/g22_group_facts.h"
+#include "datagen/properties/model_value_statements.h"
 #include "datagen/properties/weight_order_statements.h"
+#include "datagen/properties/weight_rank_statements.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
@@ -139,6 +141,18 @@ model_facts make_g28_facts() {
   f.statements.push_back(largest_at(50, late, aim, source));
   f.statements.push_back(column_sums_not_zero(0.0, aim, source));
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
+  // "471 weights need 15 digits, 39 need 14, 4 need 13".
+  f.statements.push_back(weights_of_digits(15, 471, aim, source));
+  f.statements.push_back(weights_of_digits(14, 39, aim, source));
+  f.statements.push_back(weights_of_digits(13, 4, aim, source));
+  // The ranks by magnitude of the nine points off the grid, and of points 2 and 287 (the
+  // other two of magnitude 1000 or more before point 313).
+  f.statements.push_back(magnitude_ranks({{48, 36}, {17, 59}, {13, 102}, {27, 132}, {204, 152}, {11, 161}, {4, 273},
+                                          {21, 444}, {9, 447}, {2, 33}, {287, 50}},
+                                         aim, source));
+  // "sigmasqr equals (1/514) sum_ij pcoef(i) R(i,j) pcoef(j) to a relative 2e-13", and "to all
+  // of its 15 digits": half a unit of the 15th digit of 1780.13021064464, 2.8e-15 of it.
+  f.statements.push_back(sigmasqr_of_weights(2.8e-15, aim, source));
   f.recipe.seed = 28;
   f.recipe.shapes_tried = 40;
   f.recipe.response_amplitude = 2.0;

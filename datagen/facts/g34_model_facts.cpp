@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "datagen/facts/g31_group_facts.h"
+#include "datagen/properties/spread_statements.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
@@ -120,6 +121,8 @@ model_facts make_g34_facts() {
   f.sample_values->pinned = {{1, 552.95593}, {2, 289.25961}, {4, 279.74701}, {61, 203.73698}, {95, 775.73059}, {313, 313.9902}, {467, 279.80148}, {504, 275.14154}, {514, 297.07779}};
   f.references = g34_references();
   f.statements.push_back(weights_of_at_most_digits(15, bind, "constraint model g34, coefficients"));
+  // "mean magnitude 1.31".
+  f.statements.push_back(block_mean_magnitude(1, 514, 1.31, 0.005, aim, "constraint model g34, coefficients"));
   f.statements.push_back(signed_sum(true, 336.8372, 0.00005, aim, "constraint model g34, failure handling"));
   f.statements.push_back(signed_sum(false, -336.8372, 0.00005, aim, "constraint model g34, failure handling"));
   f.recipe.seed = 31;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "datagen/facts/g31_group_facts.h"
+#include "datagen/properties/magnitude_sum.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
@@ -106,6 +107,8 @@ model_facts make_g36_facts() {
   f.sample_values->pinned = {{313, 370.60809}};
   f.references = g36_references();
   f.statements.push_back(weights_of_at_most_digits(15, aim, "constraint model g36, weights"));
+  // "sum of magnitudes about 3.2e5".
+  f.statements.push_back(magnitude_sum_is(3.2e5, 0.05e5, aim, "constraint model g36, weights"));
   f.recipe.seed = 51;
   f.recipe.shapes_tried = 3;
   f.recipe.response_amplitude = 100.0;

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "datagen/facts/g31_group_facts.h"
+#include "datagen/properties/model_value_statements.h"
+#include "datagen/properties/point_subset_statements.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
@@ -107,6 +109,9 @@ model_facts make_g37_facts() {
   f.references = g37_references();
   f.statements.push_back(signed_sum(true, 523.0, 0.5, aim, "constraint model g37, weights"));
   f.statements.push_back(signed_sum(false, -523.0, 0.5, aim, "constraint model g37, weights"));
+  // "these values lie between about 21.1 (sample point 80) and 50.4 (sample point 114)".
+  f.statements.push_back(sample_value_extremes(80, 114, 0, aim, "constraint model g37, weights"));
+  f.statements.push_back(sample_values_reach(21.1, 50.4, 1, aim, "constraint model g37, weights"));
   f.recipe.seed = 61;
   f.recipe.shapes_tried = 3;
   f.recipe.response_amplitude = 0.2;

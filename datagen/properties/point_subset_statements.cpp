@@ -27,6 +27,49 @@ std::shared_ptr<const model_statement> largest_weight_among(std::string label, s
       tag, std::move(source));
 }
 
+std::shared_ptr<const model_statement> weights_at_points(std::string label, std::vector<int> points, double low,
+                                                         double high, int positive, strength tag, std::string source) {
+  std::string text =
+      list(shortest_decimal(low) + " " + shortest_decimal(high) + " " + std::to_string(positive) + " positive of", points);
+  text.pop_back();  // the line's end comes with the tag
+  return judged_by(
+      "pcoef.at_" + label, text,
+      [=](const model_view& v) {
+        double lo = HUGE_VAL, hi = 0.0;
+        int plus = 0;
+        for (int i : points) {
+          const double w = v.data.pcoef[i - 1];
+          lo = std::min(lo, std::fabs(w));
+          hi = std::max(hi, std::fabs(w));
+          plus += w > 0;
+        }
+        return judged{lo == low && hi == high && plus == positive,
+                      "magnitudes from " + shortest_decimal(lo) + " to " + shortest_decimal(hi) + ", " +
+                          std::to_string(plus) + " positive (stated " + shortest_decimal(low) + " to " +
+                          shortest_decimal(high) + ", " + std::to_string(positive) + ")"};
+      },
+      tag, std::move(source));
+}
+
+std::shared_ptr<const model_statement> sample_values_below(int first, int last, double limit, int below, strength tag,
+                                                           std::string source) {
+  const std::string block = std::to_string(first) + ".." + std::to_string(last);
+  return judged_by(
+      "sample_values.below(" + block + ")", shortest_decimal(limit) + " " + std::to_string(below),
+      [=](const model_view& v) {
+        const std::vector<double> y = sample_point_values(v.facts, v.data, v.evaluate);
+        int under = 0, over = 0;
+        for (int i = first; i <= last; ++i) {
+          under += y[static_cast<std::size_t>(i - 1)] < limit;
+          over += y[static_cast<std::size_t>(i - 1)] > limit;
+        }
+        return judged{under == below && over == last - first + 1 - below,
+                      std::to_string(under) + " below " + shortest_decimal(limit) + " and " + std::to_string(over) +
+                          " above (stated " + std::to_string(below) + " below)"};
+      },
+      tag, std::move(source));
+}
+
 std::shared_ptr<const model_statement> sample_values_reach(double low, double high, int decimals, strength tag,
                                                            std::string source) {
   return judged_by(

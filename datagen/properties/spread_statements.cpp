@@ -6,11 +6,18 @@
 
 #include "datagen/facts/facts_text.h"
 #include "datagen/facts/model_facts.h"
+#include "datagen/properties/judged_statement.h"
 #include "datagen/properties/model_checks.h"
 #include "datagen/properties/real_text.h"
 
 namespace quivane::datagen {
 namespace {
+
+double mean_magnitude_of(const double* pcoef, int first, int last) {
+  long double total = 0;
+  for (int i = first; i <= last; ++i) total += std::fabs(pcoef[i - 1]);
+  return static_cast<double>(total / (last - first + 1));
+}
 
 class mean_magnitude final : public model_statement {
  public:
@@ -24,9 +31,7 @@ class mean_magnitude final : public model_statement {
            shortest_decimal(value_) + " +- " + shortest_decimal(tolerance_) + " " + tag_text(tag()) + "\n";
   }
   property_result check(const model_view& v) const override {
-    long double total = 0;
-    for (int i = first_; i <= last_; ++i) total += std::fabs(v.data.pcoef[i - 1]);
-    const double mean = static_cast<double>(total / (last_ - first_ + 1));
+    const double mean = mean_magnitude_of(v.data.pcoef, first_, last_);
     return quivane::datagen::check(v.facts.name + "." + name(), tag(), std::fabs(mean - value_) <= tolerance_,
                                    "mean |pcoef| " + real_text(mean) + " (stated " + real_text(value_) + " +- " +
                                        real_text(tolerance_) + ")");
@@ -74,6 +79,19 @@ class value_centre final : public model_statement {
 std::shared_ptr<const model_statement> block_mean_magnitude(int first, int last, double value, double tolerance,
                                                             strength tag, std::string source) {
   return std::make_shared<mean_magnitude>(first, last, value, tolerance, tag, std::move(source));
+}
+
+std::shared_ptr<const model_statement> block_mean_magnitude_between(int first, int last, double low, double high,
+                                                                    strength tag, std::string source) {
+  const std::string block = std::to_string(first) + ".." + std::to_string(last);
+  return judged_by(
+      "pcoef.mean_magnitude(" + block + ")", "in [" + shortest_decimal(low) + ", " + shortest_decimal(high) + ")",
+      [=](const model_view& v) {
+        const double mean = mean_magnitude_of(v.data.pcoef, first, last);
+        return judged{mean >= low && mean < high, "mean |pcoef| " + real_text(mean) + " (stated from " +
+                                                      real_text(low) + " to below " + real_text(high) + ")"};
+      },
+      tag, std::move(source));
 }
 
 std::shared_ptr<const model_statement> sample_value_centre(double mean, double mean_tolerance, double median,

@@ -1,6 +1,9 @@
 // The statement kinds of theta against the sample spread, of the sum of the weights'
-// magnitudes, of the range of the sample values and of their nearness to short decimals, on a four-point fixture and on copies
-// corrupted one way each.
+// magnitudes, of the weights against the columns, of their mean magnitude over a block and
+// of those at named points, of their ranks, digits and column magnitudes, of the output at a
+// given input, of the range of the sample
+// values, of how many of them lie below a limit and of their nearness to short decimals, on a
+// four-point fixture and on copies corrupted one way each.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,11 +12,16 @@
 #include <vector>
 
 #include "datagen/facts/model_facts.h"
+#include "datagen/properties/column_sum_statements.h"
 #include "datagen/properties/index_order_trend_sums.h"
 #include "datagen/properties/magnitude_sum.h"
+#include "datagen/properties/output_statements.h"
+#include "datagen/properties/point_subset_statements.h"
 #include "datagen/properties/sample_value_range.h"
 #include "datagen/properties/sample_values_near_decimals.h"
+#include "datagen/properties/spread_statements.h"
 #include "datagen/properties/theta_span_floor.h"
+#include "datagen/properties/weight_rank_statements.h"
 
 namespace quivane::datagen {
 namespace {
@@ -96,6 +104,12 @@ TEST(SampleValueRange, HoldsTheRoundedValuesBetweenTheStatedBounds) {
   });
 }
 
+// Exactly zero, but 1 + 1e-16 rounds to 1 in index order and leaves -1e-16.
+void zero_exactly_not_in_index_order(fixture& f) {
+  f.pcoef = {1.0, 1e-16, -1.0, -1e-16};
+  f.s = {1, 1, 1, 1, 1, 1, 1, 1};
+}
+
 // The fixture's weights are orthogonal to the constant and to both columns exactly.
 TEST(TrendSums, RejectsASumOffZeroExactlyOrInIndexOrder) {
   const auto statement = trend_sums_within(1e-17, strength::binding, "fixture");
@@ -103,14 +117,91 @@ TEST(TrendSums, RejectsASumOffZeroExactlyOrInIndexOrder) {
       {"as made", [](fixture&) {}, true},
       {"the sum of the weights 1e-15 off", [](fixture& f) { f.pcoef[0] += 1e-15; }, false},
       {"column 2 unbalanced", [](fixture& f) { f.s[7] = 2.5; }, false},
-      // Exactly zero, but 1 + 1e-16 rounds to 1 in index order and leaves -1e-16.
-      {"zero exactly, not in index order",
-       [](fixture& f) {
-         f.pcoef = {1.0, 1e-16, -1.0, -1e-16};
-         f.s = {1, 1, 1, 1, 1, 1, 1, 1};
-       },
-       false},
+      {"zero exactly, not in index order", zero_exactly_not_in_index_order, false},
   });
+}
+
+// s(1,2) = 1.5 leaves column 2 at 0.25 of 3.25 against the weights; column 1 stays at 0.
+void column_2_off(fixture& f) { f.s[4] = 1.5; }
+
+TEST(ColumnSums, IndexOrderBoundsOfTheWeightsAndOfTheColumnsApart) {
+  expect_cases(*index_order_sums_within(1e-17, 1e-3, strength::binding, "fixture"),
+               {
+                   {"as made", [](fixture&) {}, true},
+                   {"the sum of the weights off", [](fixture& f) { f.pcoef[3] = 0.5625; }, false},
+                   {"a column off", column_2_off, false},
+                   {"zero exactly, not in index order", zero_exactly_not_in_index_order, false},
+               });
+  // The columns' bound is their own.
+  expect_cases(*index_order_sums_within(1e-17, 0.1, strength::binding, "fixture"),
+               {{"a column off within its bound", column_2_off, true}});
+}
+
+TEST(ColumnSums, ExactRatiosBelowTheBoundButAtOneInput) {
+  expect_cases(*column_ratios_below_except(2, 1e-15, strength::binding, "fixture"),
+               {{"as made", [](fixture&) {}, true}, {"the excepted column off", column_2_off, true}});
+  expect_cases(*column_ratios_below_except(1, 1e-15, strength::binding, "fixture"),
+               {{"another column off", column_2_off, false},
+                {"zero exactly, not in index order", zero_exactly_not_in_index_order, true}});
+}
+
+TEST(ColumnSums, TheLargestRatioAtItsInputWithItsSum) {
+  expect_cases(*largest_column_ratio_at(2, {0.25, 0.005}, strength::target, "fixture"),
+               {
+                   {"as stated", column_2_off, true},
+                   {"the sum another", [](fixture& f) { f.s[4] = 2.0; }, false},
+                   {"the largest at another input",
+                    [](fixture& f) {
+                      column_2_off(f);
+                      f.s[0] = 3.0;
+                    },
+                    false},
+               });
+}
+
+// Weights -1, -1, -1 and 3, balanced against the columns as laid; moved down a row or
+// reversed, column 1, 4, 4, 3 leaves 4 of 7 in both, a constant column stays balanced.
+void balanced_until_misaligned(fixture& f) {
+  f.pcoef = {-1.0, -1.0, -1.0, 3.0};
+  f.s = {1, 4, 4, 3, 1, 4, 4, 3};
+}
+
+TEST(ColumnSums, MisalignedWeightsUnbalanceTheColumns) {
+  expect_cases(*misaligned_column_ratios(1e-6, 0.1, 1, strength::target, "fixture"),
+               {
+                   {"every column unbalanced when misaligned", balanced_until_misaligned, true},
+                   {"a constant column",
+                    [](fixture& f) {
+                      balanced_until_misaligned(f);
+                      f.s = {1, 4, 4, 3, 2, 2, 2, 2};
+                    },
+                    false},
+               });
+  // More than two inputs above the ratio is asked: there are two.
+  expect_cases(*misaligned_column_ratios(1e-6, 0.1, 2, strength::target, "fixture"),
+               {{"two inputs, not more", balanced_until_misaligned, false}});
+}
+
+// 0.5 - 2 - 4.5 + 8 = 2 against the squares of column 1.
+TEST(ColumnSums, SumAgainstTheSquaresOfAColumn) {
+  expect_cases(*square_column_sum(1, {2.0, 0.01}, strength::target, "fixture"),
+               {
+                   {"as made", [](fixture&) {}, true},
+                   {"one square off", [](fixture& f) { f.s[3] = 4.1; }, false},
+                   {"column 2 is not read", [](fixture& f) { f.s[5] = 9.0; }, true},
+               });
+}
+
+// Points 2 and 3 of the block, 0.5 in magnitude each as made.
+TEST(BlockMeanMagnitude, InItsRangeOpenAbove) {
+  expect_cases(*block_mean_magnitude_between(2, 3, 0.25, 0.5, strength::target, "fixture"),
+               {
+                   {"at the open upper end", [](fixture&) {}, false},
+                   {"inside", [](fixture& f) { f.pcoef[1] = -0.25; }, true},
+                   {"at the lower end", [](fixture& f) { f.pcoef = {9.0, -0.25, 0.25, 9.0}; }, true},
+                   {"below it", [](fixture& f) { f.pcoef = {0.1, -0.1, 0.25, 0.1}; }, false},
+                   {"points outside the block are not read", [](fixture& f) { f.pcoef = {100.0, -0.4, 0.4, -100.0}; }, true},
+               });
 }
 
 // The double of 6.45 lies above the decimal: a value that rounds to 6.45 is on the bound.
@@ -120,6 +211,63 @@ TEST(SampleValueRange, TakesAValueOnABoundThatIsNoDoubleAsWithin) {
       {"a value of 6.45", [](fixture& f) { f.s[0] = 0.645; }, true},
       {"a value of 6.44", [](fixture& f) { f.s[0] = 0.644; }, false},
   });
+}
+
+TEST(WeightsAtPoints, TheirMagnitudesFromEndToEndAndTheirSigns) {
+  expect_cases(*weights_at_points("first_three", {1, 2, 3}, 0.25, 0.5, 1, strength::target, "fixture"),
+               {
+                   {"as stated", [](fixture& f) { f.pcoef[1] = -0.25; }, true},
+                   {"the low end not attained", [](fixture&) {}, false},
+                   {"a larger magnitude", [](fixture& f) { f.pcoef = {0.75, -0.25, -0.5, 0.5}; }, false},
+                   {"a sign flipped", [](fixture& f) { f.pcoef = {0.5, -0.25, 0.5, 0.5}; }, false},
+                   {"point 4 is not read", [](fixture& f) { f.pcoef = {0.5, -0.25, -0.5, 9.0}; }, true},
+               });
+}
+
+TEST(WeightRanks, RanksByMagnitudeDigitsLargeWeightsInABlockAndColumnMagnitudes) {
+  // Magnitudes 0.5, 0.25, 0.75 and 0.125 rank 2, 3, 1 and 4.
+  const auto uneven = [](fixture& f) { f.pcoef = {0.5, -0.25, 0.75, -0.125}; };
+  expect_cases(*magnitude_ranks({{3, 1}, {4, 4}}, strength::target, "fixture"),
+               {{"as stated", uneven, true},
+                {"two swapped",
+                 [](fixture& f) { f.pcoef = {0.5, -0.25, 0.125, -0.75}; },
+                 false}});
+  // 0.5 has one significant digit, 0.25 two, 0.123 three.
+  expect_cases(*weights_of_digits(1, 2, strength::target, "fixture"),
+               {{"as made", [](fixture&) {}, false},
+                {"two of one digit", [](fixture& f) { f.pcoef = {0.5, -0.25, 0.123, -0.5}; }, true}});
+  expect_cases(*large_weights_in(2, 4, 0.5, 1, strength::target, "fixture"),
+               {{"one of 0.5 or more in the block", uneven, true},
+                {"a large weight outside the block only", [](fixture& f) { f.pcoef = {0.9, -0.25, 0.125, -0.1}; }, false}});
+  // As made the terms' magnitudes sum to 5 at input 1 and 3 at input 2.
+  expect_cases(*column_magnitudes_within(3.0, 5.0, strength::target, "fixture"),
+               {{"as made", [](fixture&) {}, true},
+                {"one column above", [](fixture& f) { f.s[3] = 4.5; }, false},
+                {"one below", [](fixture& f) { f.s[4] = 0.5; }, false}});
+}
+
+// The fixture's output is ten times the first input.
+TEST(OutputAbout, WithinItsHalfWidthOrExactlyAnInfinity) {
+  const fixture f;
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_TRUE(f.check(*output_about("near", {2.04, 0.0}, {20.0, 0.5}, strength::binding, "fixture")).held);
+  EXPECT_FALSE(f.check(*output_about("far", {2.06, 0.0}, {20.0, 0.5}, strength::binding, "fixture")).held);
+  EXPECT_TRUE(f.check(*output_about("exact", {2.5, 0.0}, {25.0, 0.0}, strength::binding, "fixture")).held);
+  EXPECT_FALSE(f.check(*output_about("one_ulp", {2.5, 0.0}, {std::nextafter(25.0, 26.0), 0.0}, strength::binding,
+                                     "fixture")).held);
+  EXPECT_TRUE(f.check(*output_about("infinite", {inf, 0.0}, {inf, 0.0}, strength::binding, "fixture")).held);
+  EXPECT_FALSE(f.check(*output_about("other_sign", {-inf, 0.0}, {inf, 0.0}, strength::binding, "fixture")).held);
+}
+
+// The values at points 2 to 4 are 20, 30 and 40 as made.
+TEST(SampleValuesBelow, CountsTheValuesBelowAndAboveTheLimit) {
+  expect_cases(*sample_values_below(2, 4, 25.0, 1, strength::target, "fixture"),
+               {
+                   {"as made", [](fixture&) {}, true},
+                   {"none below", [](fixture& f) { f.s[1] = 2.6; }, false},
+                   {"one on the limit", [](fixture& f) { f.s[2] = 2.5; }, false},
+                   {"point 1 is not read", [](fixture& f) { f.s[0] = 0.1; }, true},
+               });
 }
 
 TEST(SampleValuesNearDecimals, CountsEveryValueOffItsDecimal) {
