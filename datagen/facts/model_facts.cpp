@@ -38,7 +38,7 @@ std::string theta_text(const theta_properties& t) {
          list("theta.largest_two", t.largest_two);
 }
 
-// Empty for a recipe without bands or bounds, so that the text of every other recipe stays.
+// Empty for a recipe without bands, bounds or free slopes, so that the text of every other recipe stays.
 std::string bands_text(const generator_recipe& r) {
   std::string out;
   if (!r.band_edges.empty()) {
@@ -49,6 +49,14 @@ std::string bands_text(const generator_recipe& r) {
   }
   if (std::isfinite(r.free_low) && std::isfinite(r.free_high))
     out.append(" free weights ").append(shortest_decimal(r.free_low)).append(" to ").append(shortest_decimal(r.free_high));
+  if (!r.free_slopes.empty()) {
+    out.append(" free slopes");
+    for (int k : r.free_slopes) out.append(" ").append(std::to_string(k));
+  }
+  if (!r.shape_beta.empty()) {
+    out.append(" shape beta");
+    for (double b : r.shape_beta) out.append(" ").append(shortest_decimal(b));
+  }
   return out;
 }
 

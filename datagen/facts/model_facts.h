@@ -153,6 +153,13 @@ struct generator_recipe {
   // Bounds of the shape's free weights, beside those the stated extremes give.
   double free_low = -HUGE_VAL;
   double free_high = HUGE_VAL;
+  // 1-based inputs whose slopes are the generalised-least-squares trend of the sample values:
+  // the facts' beta holds them as fitted (the solver stops where it does not, naming the
+  // fitted values), and only the other trend columns leave conditions on the values.
+  std::vector<int> free_slopes;
+  // beta(0..d) of the trend the shape of the sample values starts from, where it is not the
+  // facts' beta (empty: it is).
+  std::vector<double> shape_beta;
 };
 
 struct model_facts {

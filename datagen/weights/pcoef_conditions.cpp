@@ -1,5 +1,6 @@
 #include "datagen/weights/pcoef_conditions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <quadmath.h>
@@ -39,7 +40,10 @@ std::vector<pcoef_condition> pcoef_conditions(const model_facts& f, const std::v
     out.push_back({"sum of pcoef", std::vector<double>(n, 1.0), *sum});
   if (f.trend == trend_kind::linear) {
     for (std::size_t k = 0; k < static_cast<std::size_t>(f.d); ++k)
-      out.push_back({"F' pcoef, input " + std::to_string(k + 1),
+      // The fit's own slopes leave their columns orthogonal to the weights by construction.
+      if (std::find(f.recipe.free_slopes.begin(), f.recipe.free_slopes.end(), static_cast<int>(k + 1)) ==
+          f.recipe.free_slopes.end())
+        out.push_back({"F' pcoef, input " + std::to_string(k + 1),
                      std::vector<double>(s.begin() + static_cast<long>(k * n),
                                          s.begin() + static_cast<long>((k + 1) * n)),
                      0});

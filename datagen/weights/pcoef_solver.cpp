@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <set>
@@ -16,6 +17,7 @@
 #include "datagen/weights/correlation.h"
 #include "datagen/weights/exact_output_reach.h"
 #include "datagen/weights/exact_weight_sum.h"
+#include "datagen/weights/free_slopes.h"
 #include "datagen/emit.h"
 #include "datagen/weights/lattice_step.h"
 #include "datagen/weights/off_grid_choice.h"
@@ -55,7 +57,7 @@ std::vector<extra_condition> pinned_conditions(const pcoef_system& sys, const ou
       const std::size_t i = static_cast<std::size_t>(pin.point - 1), n = static_cast<std::size_t>(sys.n);
       const std::vector<double>& r = sys.solver.matrix();
       pins.push_back({std::vector<double>(r.begin() + static_cast<long>(i * n), r.begin() + static_cast<long>((i + 1) * n)),
-                      map.predictor(std::llround(pin.value / map.step())) - sys.trend[i]});
+                      map.predictor(std::llround(pin.value / map.step())) - sys.shape_trend[i]});
     }
   return pins;
 }
@@ -65,7 +67,7 @@ std::vector<extra_condition> pinned_conditions(const pcoef_system& sys, const ou
 std::vector<quad> ridge_shape_weights(const pcoef_system& sys, const ridge_shape& ridge, const std::vector<double>& s,
                                       unsigned long long seed) {
   std::vector<quad> r0 = shaped_response(sys, s, seed);
-  for (int i = 0; i < sys.n; ++i) r0[static_cast<std::size_t>(i)] -= sys.trend[static_cast<std::size_t>(i)];
+  for (int i = 0; i < sys.n; ++i) r0[static_cast<std::size_t>(i)] -= sys.shape_trend[static_cast<std::size_t>(i)];
   std::vector<quad> p = ridge.weights(r0, std::vector<quad>(static_cast<std::size_t>(sys.n), 0));
   for (int round = 0; round < ridge_rounds; ++round) {
     adjust_to_targets(sys.facts, p, seed + static_cast<unsigned long long>(round));
@@ -92,7 +94,11 @@ std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std:
   // back onto every exact condition, the pinned sample values among them, and move them
   // towards the targets again, a few times. A constant trend's shape does the same where the
   // recipe asks, so that a pinned value far from the shape costs the lattice no large steps.
-  const std::vector<extra_condition> pins = pinned_conditions(sys, map);
+  std::vector<extra_condition> pins = pinned_conditions(sys, map);
+  // The fit's own slopes: the weights orthogonal to their columns too, so that the values keep
+  // the shape's slopes as their fitted ones.
+  if (sys.free_slopes)
+    for (const std::vector<double>& column : sys.free_slopes->free_columns()) pins.push_back({column, 0});
   const int rounds = sys.facts.recipe.projection_rounds > 0 ? sys.facts.recipe.projection_rounds : projection_rounds;
   if (!ridge && (sys.facts.trend == trend_kind::linear || sys.facts.recipe.pins_in_shape))
     for (int round = 1; round <= rounds; ++round) {
@@ -107,7 +113,7 @@ std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std:
   if (sys.facts.sample_values)
     for (const pinned_value& pin : sys.facts.sample_values->pinned) pinned.insert(pin.point - 1);
   for (int i = 0; i < sys.n; ++i) {
-    y[i] += sys.trend[i];
+    y[i] += sys.shape_trend[i];
     if (sys.facts.sample_values && !pinned.count(i))
       misses += quad_abs(map.output(y[i])) < 1 || !map.reachable(map.nearest_units(y[i]));
   }
@@ -275,6 +281,30 @@ std::vector<quad> exact_weights(const pcoef_system& sys, const output_map& map, 
   }
   if (!out.off_grid.empty()) pull_back(sys, map, units, y, out);
   return sys.weights(y);
+}
+
+// The fit's own slopes of the values Y must be those the facts hold, to their 15 digits; where
+// they are not, the fitted values are named so that the facts can take them.
+void require_fitted_slopes(const pcoef_system& sys, const std::vector<quad>& y, std::vector<std::string>& log) {
+  const model_facts& f = sys.facts;
+  std::vector<quad> r(y);
+  for (int i = 0; i < sys.n; ++i) r[static_cast<std::size_t>(i)] -= sys.shape_trend[static_cast<std::size_t>(i)];
+  std::vector<double> fitted =
+      fitted_slopes(*sys.free_slopes, f.recipe.shape_beta.empty() ? f.beta : f.recipe.shape_beta, r, 15);
+  std::vector<bool> free(fitted.size(), false);
+  for (int k : f.recipe.free_slopes) free[static_cast<std::size_t>(k)] = true;
+  int differ = 0;
+  std::string listing;
+  for (std::size_t k = 0; k < fitted.size(); ++k) {
+    if (!free[k]) fitted[k] = f.beta[k];
+    differ += fitted[k] != f.beta[k];
+    char label[24];
+    std::snprintf(label, sizeof label, "\n      /* %3d */ ", static_cast<int>(k));
+    listing += (k % 5 == 0 ? label : " ") + shortest_decimal(fitted[k]) + ",";
+  }
+  log.push_back("fitted slopes: " + std::to_string(differ) + " differ from the facts");
+  if (differ > 0)
+    throw fitted_slopes_differ(f.name + ": the facts' slopes are not the fitted ones; fitted beta:" + listing, fitted);
 }
 
 // Step 6: doubles in the stated form, the given weights exactly as stated.
@@ -576,6 +606,7 @@ void solve_from_shape(const pcoef_system& sys, const output_map& map, const std:
   for (int attempt = 1;; ++attempt) {
     std::vector<quad> y;
     out.pcoef = stored_weights(f, exact_weights(sys, map, out.grid_units, y, out));
+    if (sys.free_slopes) require_fitted_slopes(sys, y, out.log);
     fix_exact_sum(f, out.pcoef, out);
     try {
       check_values(sys, map, evaluate, y, out);
@@ -632,6 +663,8 @@ pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, c
                                    : std::string("meets every target")));
     try {
       solve_from_shape(sys, map, shape, s, evaluate, at, out);
+    } catch (const fitted_slopes_differ&) {
+      throw;
     } catch (const std::runtime_error& e) {
       best.log.push_back("seed " + std::to_string(out.shape_seed) + " abandoned: " + e.what() + ", after:");
       for (const std::string& line : out.log) best.log.push_back("  " + line);

@@ -1,5 +1,7 @@
 #include "datagen/weights/pcoef_system.h"
 
+#include <stdexcept>
+
 #include "datagen/weights/correlation.h"
 
 namespace quivane::datagen {
@@ -9,14 +11,31 @@ pcoef_system::pcoef_system(const model_facts& f, const std::vector<double>& s)
       n(f.n),
       solver(correlation_matrix(s, f.n, f.d, f.theta, f.p), f.n),
       trend(trend_at_points(s, f.n, f.d, f.beta)),
+      shape_trend(f.recipe.shape_beta.empty() ? trend : trend_at_points(s, f.n, f.d, f.recipe.shape_beta)),
       conditions(pcoef_conditions(f, s)) {
-  for (const pcoef_condition& c : conditions) a.push_back(solver.solve({c.row.begin(), c.row.end()}));
+  if (!f.recipe.free_slopes.empty()) {
+    // An output stated at a given input would hold the fitted slopes' change too.
+    for (const reference_output& r : f.references)
+      if (r.kind == output_kind::value || r.kind == output_kind::exact)
+        throw std::runtime_error(f.name + ": a stated output with slopes of the fit's own is not a condition here");
+    free_slopes.emplace(solver, s, f.d, f.recipe.free_slopes);
+  }
+  for (const pcoef_condition& c : conditions) {
+    const std::vector<quad> row(c.row.begin(), c.row.end());
+    a.push_back(free_slopes ? free_slopes->project(row, solver.solve(row)) : solver.solve(row));
+  }
 }
 
 std::vector<quad> pcoef_system::weights(const std::vector<quad>& y) const {
   std::vector<quad> rhs(y);
-  for (int i = 0; i < n; ++i) rhs[i] -= trend[i];
-  return solver.solve(rhs);
+  if (!free_slopes) {
+    for (int i = 0; i < n; ++i) rhs[i] -= trend[i];
+    return solver.solve(rhs);
+  }
+  // P removes every free trend column: over the shape's trend the weights are the same, and
+  // nothing solved depends on the free slopes the facts hold.
+  for (int i = 0; i < n; ++i) rhs[i] -= shape_trend[i];
+  return free_slopes->project(rhs, solver.solve(rhs));
 }
 
 std::vector<quad> pcoef_system::residuals(const std::vector<quad>& pcoef) const {

@@ -3,10 +3,12 @@
 // their images A = C R^-1 in the space of sample values y, where pcoef = R^-1 (y - trend).
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "datagen/weights/dense_solver.h"
 #include "datagen/weights/extended.h"
+#include "datagen/weights/free_slopes.h"
 #include "datagen/facts/model_facts.h"
 #include "datagen/weights/pcoef_conditions.h"
 
@@ -19,12 +21,16 @@ struct pcoef_system {
   int n;
   refined_solver solver;
   std::vector<double> trend;
+  // The trend the shape of the sample values starts from: TREND, or that of the recipe's
+  // shape slopes where the fit sets some slopes (so that the shape does not follow them).
+  std::vector<double> shape_trend;
+  std::optional<free_slope_projection> free_slopes;  // where the fit sets some slopes
   std::vector<pcoef_condition> conditions;
   std::vector<std::vector<quad>> a;  // A_r = R^-1 c_r (R is symmetric)
 
   int q() const { return static_cast<int>(conditions.size()); }
 
-  // pcoef for sample values Y, refined to binary128.
+  // pcoef for sample values Y, refined to binary128 (orthogonal to the free trend columns).
   std::vector<quad> weights(const std::vector<quad>& y) const;
   // value_r - c_r' pcoef for every condition.
   std::vector<quad> residuals(const std::vector<quad>& pcoef) const;

@@ -73,7 +73,7 @@ std::vector<quad> shaped_response(const pcoef_system& sys, const std::vector<dou
   const std::vector<double> response = smooth_response(standardised(s, f.n, f.d), f.n, f.d, rnd);
   std::vector<quad> y(f.n);
   for (int i = 0; i < f.n; ++i)
-    y[i] = static_cast<quad>(sys.trend[i]) + f.recipe.response_amplitude * response[i] +
+    y[i] = static_cast<quad>(sys.shape_trend[i]) + f.recipe.response_amplitude * response[i] +
            f.recipe.noise_amplitude * rnd.next();
   return y;
 }

@@ -176,8 +176,10 @@ solution_checks check_solution(const synthetic_model& m, const std::vector<doubl
     out.trend_ratio = t.worst_ratio;
     out.trend_largest = t.worst_absolute;
   }
-  const reference_output& ref = f.references.front();
-  out.reference_miss = std::fabs(evaluate(data, ref.xin.data()) - ref.value) / ref.tolerance;
+  if (!f.references.empty()) {
+    const reference_output& ref = f.references.front();
+    out.reference_miss = std::fabs(evaluate(data, ref.xin.data()) - ref.value) / ref.tolerance;
+  }
   const std::vector<double> far(f.d, 100.0);
   const double trend = trend_at(f, far);
   const double want = f.uselog ? f.offset + std::exp(trend) : trend;

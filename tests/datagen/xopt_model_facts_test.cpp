@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "datagen/facts/design_ranges.h"
 #include "datagen/facts/xopt_model_facts.h"
 #include "datagen/properties/model_checks.h"
 #include "models/model_data.h"
@@ -50,8 +52,10 @@ TEST_P(XoptModelFacts, StatementsOnGivenValuesHold) {
     EXPECT_TRUE(r.held) << r.name << ": " << r.detail;
   }
   // Six scalars and their pairing, theta and beta, the trend's kind, positive theta, seven
-  // statistics of theta and the stated outputs.
-  EXPECT_EQ(checked, 18 + static_cast<int>(f.references.size()));
+  // statistics of theta, the stated outputs and the statements of the slopes.
+  int slope_statements = 0;
+  for (const auto& s : f.statements) slope_statements += s->name().rfind("beta.", 0) == 0;
+  EXPECT_EQ(checked, 18 + static_cast<int>(f.references.size()) + slope_statements);
 }
 
 // A theta that is not the stated one fails its statistics, and a far input that is not far
@@ -73,8 +77,38 @@ TEST_P(XoptModelFacts, CorruptedGivenValuesFail) {
     EXPECT_NE(std::find(failed.begin(), failed.end(), name), failed.end()) << name;
 }
 
+// g44's slopes are those fitted to the generator's values: they keep what its description
+// asks of them beyond the statements above. Over the box of the bounds the trend lies in
+// [8.39, 11.05]; of the magnitudes of the unit-scale slopes, input 37 carries 89.3% and
+// inputs 37, 39 and 6 together 97.0%; by magnitude 1, 1, 1, 11, 86, 22 and 2 slopes in the
+// decades from [1, 10) down, and the eleven largest are negative.
+TEST(G44Facts, FittedSlopesKeepTheStatedRules) {
+  const model_facts& f = g44_model_facts();
+  const std::vector<design_range>& box = design_ranges();
+  double low = f.beta[0], high = f.beta[0], total = 0.0;
+  std::vector<double> unit(125, 0.0);
+  std::vector<int> decades(7, 0);
+  for (int k = 1; k <= 124; ++k) {
+    const double b = f.beta[static_cast<std::size_t>(k)], at_low = b * box[k - 1].low, at_upp = b * box[k - 1].upp;
+    low += std::min(at_low, at_upp);
+    high += std::max(at_low, at_upp);
+    unit[static_cast<std::size_t>(k)] = std::fabs(b) * (box[k - 1].upp - box[k - 1].low);
+    total += unit[static_cast<std::size_t>(k)];
+    ++decades[static_cast<std::size_t>(std::clamp(static_cast<int>(-std::floor(std::log10(std::fabs(b)))), 0, 6))];
+  }
+  EXPECT_GE(low, 8.39);
+  EXPECT_LE(high, 11.05);
+  EXPECT_NEAR(unit[37] / total, 0.893, 0.0005);
+  EXPECT_NEAR((unit[37] + unit[39] + unit[6]) / total, 0.970, 0.0005);
+  EXPECT_EQ(decades, (std::vector<int>{1, 1, 1, 11, 86, 22, 2}));
+  std::vector<int> order(124);
+  for (int k = 0; k < 124; ++k) order[static_cast<std::size_t>(k)] = k + 1;
+  std::sort(order.begin(), order.end(), [&](int a, int b) { return std::fabs(f.beta[a]) > std::fabs(f.beta[b]); });
+  for (int j = 0; j < 11; ++j) EXPECT_LT(f.beta[static_cast<std::size_t>(order[j])], 0.0) << "beta(" << order[j] << ")";
+}
+
 INSTANTIATE_TEST_SUITE_P(G39ToG47, XoptModelFacts,
-                         ::testing::Values(&g39_model_facts, &g40_model_facts, &g41_model_facts),
+                         ::testing::Values(&g39_model_facts, &g40_model_facts, &g41_model_facts, &g44_model_facts),
                          [](const auto& test) { return test.param().name; });
 
 }  // namespace
