@@ -62,6 +62,7 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g49_model_facts, scheme_evaluator<124, 514>, &g49_parameters},
         {g55_model_facts, scheme_evaluator<124, 514>, &g55_parameters},
         {g45_model_facts, scheme_evaluator<124, 514>, &g45_parameters},
+        {g46_model_facts, scheme_evaluator<124, 514>, &g46_parameters},
         {g32_model_facts, scheme_evaluator<124, 514>, &g32_parameters}}},
       {"g56", 218, 44, g56_sample_set_facts, sample_set_g56,
        {{g56_model_facts, scheme_evaluator<44, 218>, &g56_parameters},

@@ -76,7 +76,7 @@ std::string recipe_text(const generator_recipe& r) {
          (r.grid_by_lattice ? " grid by lattice" : "") + (r.reach_checked ? " reach checked" : "") +
          (r.free_magnitude_below > 0 ? " free magnitude below " + shortest_decimal(r.free_magnitude_below) : "") +
          (r.projection_rounds > 0 ? " projection rounds " + std::to_string(r.projection_rounds) : "") +
-         bands_text(r) + "\n";
+         (r.response_variance ? " response variance" : "") + bands_text(r) + "\n";
 }
 
 }  // namespace

@@ -145,6 +145,9 @@ struct generator_recipe {
   bool resum_after_outputs = false; // the exact sum met again after the outputs stated bit for bit
   bool grid_by_lattice = false;  // where the grid binds at some points only, every value takes it as if it bound
   bool reach_checked = false;  // every output stated bit for bit checked for a reach before the solve
+  // A stated sigmasqr of the grid responses as one more condition: the shape scaled onto it,
+  // the lattice on its tangent, the continuous correction on it exactly.
+  bool response_variance = false;
   // Magnitude bands the shape's weights are spread over, given weights counted too: EDGES
   // ascending, COUNTS one more than the edges (the first band from 0, the last open above).
   // Empty: the shape's magnitudes stay as drawn.

@@ -25,6 +25,7 @@
 #include "datagen/weights/pcoef_output.h"
 #include "datagen/weights/pcoef_repair.h"
 #include "datagen/weights/pcoef_system.h"
+#include "datagen/weights/response_variance_condition.h"
 #include "datagen/weights/reverse_order_fit.h"
 #include "datagen/weights/ridge_shape.h"
 #include "datagen/weights/sample_shape.h"
@@ -32,6 +33,7 @@
 #include "datagen/weights/sum_rounding.h"
 #include "datagen/weights/weight_form.h"
 #include "datagen/weights/weight_projection.h"
+#include "datagen/properties/response_variance.h"
 #include "datagen/properties/reverse_order_difference.h"
 #include "datagen/properties/weight_statements.h"
 
@@ -40,6 +42,8 @@ namespace {
 
 constexpr double lever_threshold = 1e-3;
 constexpr int lattice_rounds = 6;
+constexpr int variance_rounds = 12;
+constexpr int variance_shape_rounds = 4;
 constexpr int measured_attempts = 3;
 constexpr int projection_rounds = 8;
 constexpr int ridge_rounds = 3;
@@ -105,7 +109,15 @@ std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std:
       p = project_onto_conditions(sys, p, pins);
       if (round < rounds) adjust_to_targets(sys.facts, p, seed + static_cast<unsigned long long>(round));
     }
-  std::size_t misses = weight_target_misses(sys.facts, to_doubles(p)).size();
+  // A stated variance of the responses is met by the shape, so that the lattice has only its rounding left.
+  // The moves towards the targets after it change it again: a few rounds of both.
+  bool variance_missed = false;
+  if (sys.facts.recipe.response_variance)
+    for (int round = 0; round < variance_shape_rounds && !variance_missed; ++round) {
+      if (round > 0) adjust_to_targets(sys.facts, p, seed + static_cast<unsigned long long>(round));
+      variance_missed = !move_onto_response_variance(sys, p);
+    }
+  std::size_t misses = weight_target_misses(sys.facts, to_doubles(p)).size() + (variance_missed ? 1 : 0);
   if (ridge) misses += static_cast<std::size_t>(ridge->beyond_cap(to_doubles(p)));
   y = sys.solver.multiply(p);
   // A stated value is on the grid whatever its size.
@@ -221,7 +233,9 @@ double correct(const pcoef_system& sys, const output_map& map, const std::vector
     for (int i = 0; i < sys.n; ++i) worst = std::max(worst, quad_abs(dy[i]) / w[i]);
     return static_cast<double>(worst);
   };
-  if (sys.facts.uselog != 0 && largest() > 1.0) dy = least_largest_change(sys, delta, w);
+  // So does a stated variance of the responses, which the lattice meets only on its tangent.
+  if ((sys.facts.uselog != 0 || sys.facts.recipe.response_variance) && largest() > 1.0)
+    dy = least_largest_change(sys, delta, w);
   for (int i = 0; i < sys.n; ++i) y[i] += dy[i];
   return largest();
 }
@@ -270,13 +284,25 @@ void pull_back(const pcoef_system& sys, const output_map& map, std::vector<long 
 std::vector<quad> exact_weights(const pcoef_system& sys, const output_map& map, std::vector<long long>& units,
                                 std::vector<quad>& y, pcoef_solution& out) {
   const model_facts& f = sys.facts;
+  quad curvature = 0;
   for (int round = 1;; ++round) {
     const std::vector<quad> w = allowances(map, units, out.off_grid, f.recipe.tolerance_share);
-    if (out.off_grid.empty()) lattice_fix(sys, map, units, w, 1.0, out);
-    const double worst = correct(sys, map, units, w, y);
+    double worst = 0.0;
+    if (f.recipe.response_variance) {
+      // The variance of the responses on its tangent for the lattice, less the curvature of
+      // the last round's steps; exactly for the correction.
+      const std::vector<long long> before = units;
+      lattice_fix(with_response_variance(sys, map, units, true, curvature), map, units, w, 1.0, out);
+      curvature = step_curvature(sys, map, before, units);
+      worst = correct(with_response_variance(sys, map, units, false), map, units, w, y);
+      out.log.push_back("curvature of the steps " + shortest_decimal(static_cast<double>(curvature)));
+    } else {
+      if (out.off_grid.empty()) lattice_fix(sys, map, units, w, 1.0, out);
+      worst = correct(sys, map, units, w, y);
+    }
     out.log.push_back("continuous correction: largest change " + std::to_string(worst) + " of the allowance");
     if (worst <= 1.0) break;
-    if (round == lattice_rounds || !out.off_grid.empty())
+    if (round == (f.recipe.response_variance ? variance_rounds : lattice_rounds) || !out.off_grid.empty())
       throw std::runtime_error("continuous correction exceeds the sample-value allowance");
   }
   if (!out.off_grid.empty()) pull_back(sys, map, units, y, out);
@@ -578,6 +604,16 @@ void fit_reverse_order_and_measure(const pcoef_system& sys, const output_map& ma
     throw std::runtime_error("a sample value misses its decimal after the reverse-order moves");
 }
 
+// The stated variance of the responses, for the stored weights: the rounding and the repairs
+// after the correction move it by far less than its window.
+void check_response_variance(const pcoef_system& sys, const output_map& map, pcoef_solution& out) {
+  const double miss = static_cast<double>(response_variance_miss(sys, map, out.pcoef, out.grid_units));
+  const double width = stated_response_variance(sys.facts)->half_width;
+  out.log.push_back("variance of the responses: N sigmasqr missed by " + shortest_decimal(miss) + " of +-" +
+                    shortest_decimal(width));
+  if (!(std::fabs(miss) <= width)) throw std::runtime_error("the variance of the responses misses its stated value");
+}
+
 void solve_from_shape(const pcoef_system& sys, const output_map& map, const std::vector<quad>& shape,
                       const std::vector<double>& s, const sample_values_of& evaluate, const output_at& at,
                       pcoef_solution& out) {
@@ -612,6 +648,7 @@ void solve_from_shape(const pcoef_system& sys, const output_map& map, const std:
       check_values(sys, map, evaluate, y, out);
       fix_exact_doubles(sys, map, s, evaluate, at, out);
       if (stated_reverse_order_of(f)) fit_reverse_order_and_measure(sys, map, s, evaluate, at, out);
+      if (f.recipe.response_variance) check_response_variance(sys, map, out);
       return;
     } catch (const std::runtime_error& e) {
       if (attempt == measured_attempts || !out.off_grid.empty()) throw;

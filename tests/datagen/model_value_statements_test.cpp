@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "datagen/facts/model_facts.h"
 #include "datagen/properties/model_checks.h"
+#include "datagen/properties/magnitude_ratio.h"
 #include "datagen/properties/model_value_statements.h"
+#include "datagen/properties/response_variance.h"
 
 namespace quivane::datagen {
 namespace {
@@ -99,6 +103,66 @@ TEST(ModelValueStatements, ExtremesOfTheSampleValues) {
                 {"the weights' signs turned", [](fixture& f) {
                    for (double& p : f.pcoef) p = -p;
                  }, false}});
+}
+
+// sigmasqr against the mean of pcoef(i) (y(i) - beta(0)), the responses y recovered as the
+// decimals of two places nearest to the model's values at its points.
+TEST(ModelValueStatements, SigmasqrOfTheNearestDecimals) {
+  const auto with_grid = [](fixture& f) {
+    f.beta[0] = 7.0;
+    f.facts.sample_values = sample_value_grid{};
+    f.facts.sample_values->decimals = 2;
+    f.facts.sample_values->absolute = 1e-10;
+  };
+  fixture made;
+  with_grid(made);
+  const std::vector<double> y = sample_point_values(made.facts, made.data(), scheme_evaluator<2, 4>());
+  const auto mean_of = [&](bool rounded) {
+    long double sum = 0;
+    for (std::size_t i = 0; i < y.size(); ++i)
+      sum += static_cast<long double>(made.pcoef[i]) * ((rounded ? std::round(y[i] * 100) / 100 : y[i]) - 7.0L);
+    return static_cast<double>(sum / 4);
+  };
+  const double of_decimals = mean_of(true), of_values = mean_of(false);
+  // The fixture's values are off their decimals by far more than the stated digits see.
+  ASSERT_GT(std::fabs(of_decimals - of_values), 1e-6);
+  expect_cases(*sigmasqr_of_responses(12, strength::binding, "fixture"),
+               {{"stated as the decimals give it", [&](fixture& f) { with_grid(f); f.sigmasqr = of_decimals; }, true},
+                {"stated from the values themselves", [&](fixture& f) { with_grid(f); f.sigmasqr = of_values; }, false},
+                {"stated a unit of the 12th digit off", [&](fixture& f) {
+                   with_grid(f);
+                   f.sigmasqr = of_decimals * (1 + 1e-11);
+                 }, false},
+                {"a weight moved by 1e-6", [&](fixture& f) {
+                   with_grid(f);
+                   f.sigmasqr = of_decimals;
+                   f.pcoef[2] += 1e-6;
+                 }, false},
+                {"the responses on a grid of one place", [&](fixture& f) {
+                   with_grid(f);
+                   f.sigmasqr = of_decimals;
+                   f.facts.sample_values->decimals = 1;
+                 }, false},
+                {"no grid to recover them", [&](fixture& f) { f.sigmasqr = of_decimals; }, false}});
+  // What the solver aims at: N sigmasqr, within half a unit of its 15th digit for each point.
+  fixture stated;
+  stated.facts.sigmasqr = 10982.0489294393;
+  stated.facts.statements.push_back(sigmasqr_of_responses(15, strength::binding, "fixture"));
+  const std::optional<approximate> aim = stated_response_variance(stated.facts);
+  ASSERT_TRUE(aim);
+  EXPECT_DOUBLE_EQ(aim->value, 4 * 10982.0489294393);
+  EXPECT_DOUBLE_EQ(aim->half_width, 4 * 5e-11);
+  EXPECT_FALSE(stated_response_variance(fixture().facts));
+}
+
+// Mean |pcoef| of points 3 and 4 (0.625) against that of points 1 and 2 (1.25).
+TEST(ModelValueStatements, MeanMagnitudeRatioOfTwoBlocks) {
+  expect_cases(*mean_magnitude_ratio({3, 4}, {1, 2}, 0.5, 0.05, strength::target, "fixture"),
+               {{"as made", [](fixture&) {}, true},
+                {"signs do not count", [](fixture& f) { f.pcoef[3] = -0.25; }, true},
+                {"a later weight doubled", [](fixture& f) { f.pcoef[2] = 2.0; }, false},
+                {"an earlier weight halved", [](fixture& f) { f.pcoef[1] = -1.0; }, false},
+                {"the blocks swapped", [](fixture& f) { std::swap(f.pcoef[0], f.pcoef[2]); std::swap(f.pcoef[1], f.pcoef[3]); }, false}});
 }
 
 }  // namespace

@@ -112,6 +112,7 @@ const std::vector<group_case>& cases() {
       {"g41", g41, &g41_parameters, 1.88734237859279 + std::exp(4.14995560090516), {}, sample_set_g22, 514,
        plain_at<514>},
       {"g45", g45, &g45_parameters, linear, {}, sample_set_g22, 514, plain_at<514>},
+      {"g46", g46, &g46_parameters, 704.549284825615, {}, sample_set_g22, 514, plain_at<514>},
       {"g49", g49, &g49_parameters, 2.73398814055856 + std::exp(2.96801237608351), {}, sample_set_g22, 514,
        plain_at<514>},
       {"g55", g55, &g55_parameters, -3.21075962547746 + std::exp(2.50486716349869), {{1, 4.988365699999836, 0}},
