@@ -108,8 +108,8 @@ TEST(G44Facts, FittedSlopesKeepTheStatedRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(G39ToG47, XoptModelFacts,
-                         ::testing::Values(&g39_model_facts, &g40_model_facts, &g41_model_facts, &g44_model_facts),
-                         ::testing::Values(&g39_model_facts, &g40_model_facts, &g41_model_facts, &g46_model_facts),
+                         ::testing::Values(&g39_model_facts, &g40_model_facts, &g41_model_facts, &g44_model_facts,
+                                           &g46_model_facts),
                          [](const auto& test) { return test.param().name; });
 
 }  // namespace
