@@ -23,6 +23,7 @@
 #include "datagen/weights/pcoef_repair.h"
 #include "datagen/weights/pcoef_system.h"
 #include "datagen/weights/reverse_order_fit.h"
+#include "datagen/weights/range_shape.h"
 #include "datagen/weights/ridge_shape.h"
 #include "datagen/weights/sample_shape.h"
 #include "datagen/weights/signed_sum_conditions.h"
@@ -43,6 +44,7 @@ constexpr int ridge_rounds = 3;
 constexpr int measured_redraws = 40;
 constexpr double unreachable_cost = 1e6;  // effect, in tangent steps, of a step below the offset
 constexpr double off_grid_allowance = 1.0;  // of a value off the grid, in the predictor
+constexpr double range_shape_tolerance = 1e-9;  // of a range shape, outside its windows
 
 std::vector<double> to_doubles(const std::vector<quad>& v) { return {v.begin(), v.end()}; }
 
@@ -75,14 +77,39 @@ std::vector<quad> ridge_shape_weights(const pcoef_system& sys, const ridge_shape
   return p;
 }
 
+// Step 1 inside stated ranges: a point of the ranges from the smooth response of the seed,
+// then again with every free weight held to the sign that point gives it. EXCESS: how far
+// the weights found stay outside their windows.
+std::vector<quad> range_shape_weights(const pcoef_system& sys, const output_map& map, const std::vector<double>& s,
+                                      unsigned long long seed, double& excess) {
+  std::vector<std::pair<int, double>> pinned;
+  for (const pinned_value& pin : sys.facts.sample_values->pinned)
+    pinned.emplace_back(pin.point - 1, static_cast<double>(map.predictor(std::llround(pin.value / map.step()))));
+  const range_box box = recipe_range_box(sys, pinned);
+  const int steps = sys.facts.recipe.range_iterations;
+  const range_shape_result unsigned_shape = range_shape(sys, box, shaped_response(sys, s, seed),
+                                                       std::vector<quad>(static_cast<std::size_t>(sys.n), 0), steps,
+                                                       range_shape_tolerance);
+  std::vector<quad> y = sys.solver.multiply(unsigned_shape.pcoef);
+  for (int i = 0; i < sys.n; ++i) y[static_cast<std::size_t>(i)] += sys.trend[static_cast<std::size_t>(i)];
+  const range_shape_result signed_shape =
+      range_shape(sys, signed_range_box(sys, box, unsigned_shape.pcoef), y, unsigned_shape.pcoef, steps,
+                  range_shape_tolerance);
+  excess = signed_shape.excess;
+  return signed_shape.pcoef;
+}
+
 // Step 1: the sample values of one seed: a shaped set of values, its weights moved onto
 // the targets, and the values of those weights. Returns the targets missed, counting
 // values too near zero for their relative tolerance as misses.
 std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std::vector<double>& s,
                       unsigned long long seed, const ridge_shape* ridge, std::vector<quad>& y) {
   std::vector<quad> p;
+  double range_excess = 0.0;
   if (ridge) {
     p = ridge_shape_weights(sys, *ridge, s, seed);
+  } else if (sys.facts.recipe.range_iterations > 0) {
+    p = range_shape_weights(sys, map, s, seed, range_excess);
   } else {
     p = sys.weights(shaped_values(sys, s, seed));
     adjust_to_targets(sys.facts, p, seed);
@@ -100,6 +127,8 @@ std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std:
     }
   std::size_t misses = weight_target_misses(sys.facts, to_doubles(p)).size();
   if (ridge) misses += static_cast<std::size_t>(ridge->beyond_cap(to_doubles(p)));
+  // A shape left outside its windows misses them all the same.
+  misses += range_excess > range_shape_tolerance;
   y = sys.solver.multiply(p);
   // A stated value is on the grid whatever its size.
   std::set<int> pinned;
