@@ -128,6 +128,7 @@ model_facts make_g2_facts() {
   // order above the largest at a varied point, every other weight below it.
   f.recipe = xeeee_range_recipe(8.6, 200.5, 900.0);
   f.recipe.range_windows = {{182, 1100.0, 1500.0}, {111, -1050.0, -940.0}, {45, 915.0, 935.0}};
+  f.recipe.range_pins = {{153, 8.5735}, {44, 200.6111}};
   return f;
 }
 

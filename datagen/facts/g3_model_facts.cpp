@@ -139,6 +139,7 @@ model_facts make_g3_facts() {
   // Every value a little inside the stated range, every free weight below the largest at a
   // varied point.
   f.recipe = xeeee_range_recipe(12.2, 259.8, 6700.0);
+  f.recipe.range_pins = {{107, 12.0928}, {84, 259.9382}};
   return f;
 }
 

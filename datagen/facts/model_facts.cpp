@@ -66,6 +66,8 @@ std::string range_recipe_text(const generator_recipe& r) {
     out += ':';
     out += shortest_decimal(w.high);
   }
+  for (const pinned_value& pin : r.range_pins)
+    out += " pin " + std::to_string(pin.point) + ":" + shortest_decimal(pin.value);
   return out;
 }
 

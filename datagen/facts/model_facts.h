@@ -166,6 +166,9 @@ struct generator_recipe {
   double range_weight_low = 0.0, range_weight_high = 0.0;  // every free weight inside
   double range_least_magnitude = 0.0;        // of every free weight once its sign is chosen
   std::vector<range_window> range_windows;   // narrower windows of single weights
+  // Values a range shape holds at their decimals as if pinned: the ends of a stated range at
+  // points of the generator's choosing.
+  std::vector<pinned_value> range_pins;
 };
 
 struct model_facts {

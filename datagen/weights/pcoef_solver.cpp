@@ -48,6 +48,13 @@ constexpr double range_shape_tolerance = 1e-9;  // of a range shape, outside its
 
 std::vector<double> to_doubles(const std::vector<quad>& v) { return {v.begin(), v.end()}; }
 
+// The values held at their decimals: the stated pins, and those a range shape's recipe adds.
+std::vector<pinned_value> held_values(const model_facts& f) {
+  std::vector<pinned_value> held = f.sample_values->pinned;
+  held.insert(held.end(), f.recipe.range_pins.begin(), f.recipe.range_pins.end());
+  return held;
+}
+
 // The pinned sample values as rows of R: R_i' pcoef = the pin's predictor - trend_i.
 std::vector<extra_condition> pinned_conditions(const pcoef_system& sys, const output_map& map) {
   std::vector<extra_condition> pins;
@@ -83,7 +90,7 @@ std::vector<quad> ridge_shape_weights(const pcoef_system& sys, const ridge_shape
 std::vector<quad> range_shape_weights(const pcoef_system& sys, const output_map& map, const std::vector<double>& s,
                                       unsigned long long seed, double& excess) {
   std::vector<std::pair<int, double>> pinned;
-  for (const pinned_value& pin : sys.facts.sample_values->pinned)
+  for (const pinned_value& pin : held_values(sys.facts))
     pinned.emplace_back(pin.point - 1, static_cast<double>(map.predictor(std::llround(pin.value / map.step()))));
   const range_box box = recipe_range_box(sys, pinned);
   const int steps = sys.facts.recipe.range_iterations;
@@ -133,7 +140,7 @@ std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std:
   // A stated value is on the grid whatever its size.
   std::set<int> pinned;
   if (sys.facts.sample_values)
-    for (const pinned_value& pin : sys.facts.sample_values->pinned) pinned.insert(pin.point - 1);
+    for (const pinned_value& pin : held_values(sys.facts)) pinned.insert(pin.point - 1);
   for (int i = 0; i < sys.n; ++i) {
     y[i] += sys.trend[i];
     if (sys.facts.sample_values && !pinned.count(i))
@@ -164,7 +171,7 @@ std::vector<quad> allowances(const output_map& map, const std::vector<long long>
 std::vector<int> lattice_values(const pcoef_system& sys, int count, const std::vector<int>& off_grid) {
   // Values off the grid need no steps, and pinned values take none.
   std::set<int> off(off_grid.begin(), off_grid.end());
-  for (const pinned_value& p : sys.facts.sample_values->pinned) off.insert(p.point - 1);
+  for (const pinned_value& p : held_values(sys.facts)) off.insert(p.point - 1);
   std::vector<std::vector<int>> order(sys.a.size());
   for (std::size_t r = 0; r < sys.a.size(); ++r) {
     order[r].resize(sys.n);
@@ -598,7 +605,7 @@ void solve_from_shape(const pcoef_system& sys, const output_map& map, const std:
   }
   out.grid_units = to_grid(map, shape);
   // A pinned value is a decimal of the grid.
-  for (const pinned_value& p : f.sample_values->pinned)
+  for (const pinned_value& p : held_values(f))
     out.grid_units[static_cast<std::size_t>(p.point - 1)] = std::llround(p.value / map.step());
   choose_values_off_grid(sys, out);
   for (int attempt = 1;; ++attempt) {
