@@ -77,7 +77,9 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g65_model_facts, scheme_evaluator<44, 218>, &g65_parameters},
         {g67_model_facts, scheme_evaluator<44, 218>, &g67_parameters}}},
       {"g2", 188, 96, g2_sample_set_facts, sample_set_g2,
-       {{g4_model_facts, scheme_evaluator<96, 188>, &g4_parameters},
+       {{g2_model_facts, scheme_evaluator<96, 188>, &g2_parameters},
+        {g3_model_facts, scheme_evaluator<96, 188>, &g3_parameters},
+        {g4_model_facts, scheme_evaluator<96, 188>, &g4_parameters},
         {g5_model_facts, scheme_evaluator<96, 188>, &g5_parameters},
         {g6_model_facts, scheme_evaluator<96, 188>, &g6_parameters}}},
       {"g7", 812, 84, g7_sample_set_facts, sample_set_g7,
@@ -98,7 +100,7 @@ set_tables committed_tables(const pool_set_entry& entry) {
 
 const model_relations& catalogue_relations() {
   static const model_relations relations = [] {
-    model_relations all = xeeee_relations(false);
+    model_relations all = xeeee_relations();
     for (const model_relations& group : {xrrrr_relations(), g7_group_relations(), g8_theta_relations()})
       all.insert(all.end(), group.begin(), group.end());
     std::vector<std::string> on_g22, every;

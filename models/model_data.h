@@ -50,6 +50,8 @@ extern const surrogate_parameters g62_parameters;
 extern const surrogate_parameters g64_parameters;
 extern const surrogate_parameters g65_parameters;
 extern const surrogate_parameters g67_parameters;
+extern const surrogate_parameters g2_parameters;
+extern const surrogate_parameters g3_parameters;
 extern const surrogate_parameters g4_parameters;
 extern const surrogate_parameters g5_parameters;
 extern const surrogate_parameters g6_parameters;

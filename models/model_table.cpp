@@ -12,6 +12,8 @@ constexpr model_info entry(int number, model_routine routine, const surrogate_pa
 
 const model_info table[] = {
     entry<91, 253>(1, g1, g1_parameters),
+    entry<96, 188>(2, g2, g2_parameters),
+    entry<96, 188>(3, g3, g3_parameters),
     entry<96, 188>(4, g4, g4_parameters),
     entry<96, 188>(5, g5, g5_parameters),
     entry<96, 188>(6, g6, g6_parameters),

@@ -60,6 +60,25 @@ std::string bands_text(const generator_recipe& r) {
   return out;
 }
 
+std::string range_recipe_text(const generator_recipe& r) {
+  if (r.range_iterations <= 0) return "";
+  std::string out = " range shape " + std::to_string(r.range_iterations) + " values " +
+                    shortest_decimal(r.range_value_low) + " " + shortest_decimal(r.range_value_high) + " weights " +
+                    shortest_decimal(r.range_weight_low) + " " + shortest_decimal(r.range_weight_high) + " least " +
+                    shortest_decimal(r.range_least_magnitude);
+  for (const range_window& w : r.range_windows) {
+    out += ' ';
+    out += std::to_string(w.point);
+    out += ':';
+    out += shortest_decimal(w.low);
+    out += ':';
+    out += shortest_decimal(w.high);
+  }
+  for (const pinned_value& pin : r.range_pins)
+    out += " pin " + std::to_string(pin.point) + ":" + shortest_decimal(pin.value);
+  return out;
+}
+
 std::string recipe_text(const generator_recipe& r) {
   return "recipe " + std::to_string(r.seed) + " " + std::to_string(r.shapes_tried) + " " +
          shortest_decimal(r.response_amplitude) + " " + shortest_decimal(r.noise_amplitude) + " " +
@@ -77,6 +96,7 @@ std::string recipe_text(const generator_recipe& r) {
          (r.free_magnitude_below > 0 ? " free magnitude below " + shortest_decimal(r.free_magnitude_below) : "") +
          (r.projection_rounds > 0 ? " projection rounds " + std::to_string(r.projection_rounds) : "") +
          (r.response_variance ? " response variance" : "") + bands_text(r) + "\n";
+         bands_text(r) + range_recipe_text(r) + "\n";
 }
 
 }  // namespace

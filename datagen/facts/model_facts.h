@@ -117,8 +117,16 @@ struct theta_properties {
   std::vector<int> largest_two;      // the two largest, in ascending order
 };
 
+// Weight POINT (1-based) inside [LOW, HIGH] in a range shape; a window that excludes zero
+// holds the weight to its sign.
+struct range_window {
+  int point = 0;
+  double low = 0.0, high = 0.0;
+};
+
 // The generator's own choices for the free data: not stated anywhere, recorded here so
 // that the banner's hash covers everything the data was made from.
+
 struct generator_recipe {
   unsigned long long seed = 1;      // first seed of the sample-value shapes tried
   int shapes_tried = 400;           // seeds tried for the targets before giving up
@@ -163,6 +171,15 @@ struct generator_recipe {
   // beta(0..d) of the trend the shape of the sample values starts from, where it is not the
   // facts' beta (empty: it is).
   std::vector<double> shape_beta;
+  // > 0: the shape is a point inside the ranges below, found by this many alternating reflections
+  int range_iterations = 0;
+  double range_value_low = 0.0, range_value_high = 0.0;    // every sample value inside
+  double range_weight_low = 0.0, range_weight_high = 0.0;  // every free weight inside
+  double range_least_magnitude = 0.0;        // of every free weight once its sign is chosen
+  std::vector<range_window> range_windows;   // narrower windows of single weights
+  // Values a range shape holds at their decimals as if pinned: the ends of a stated range at
+  // points of the generator's choosing.
+  std::vector<pinned_value> range_pins;
 };
 
 struct model_facts {

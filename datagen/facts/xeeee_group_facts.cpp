@@ -108,6 +108,22 @@ void add_xeeee_shares(model_facts& f, const xeeee_share_figures& x, const std::s
                                              w(x.pattern_high), strength::target, source));
 }
 
+generator_recipe xeeee_range_recipe(double value_low, double value_high, double weight_bound) {
+  generator_recipe r;
+  r.seed = 1;
+  r.shapes_tried = 3;
+  r.response_amplitude = 50.0;
+  r.noise_amplitude = 5.0;
+  r.tolerance_share = 0.5;
+  r.range_iterations = 20000;
+  r.range_value_low = value_low;
+  r.range_value_high = value_high;
+  r.range_weight_low = -weight_bound;
+  r.range_weight_high = weight_bound;
+  r.range_least_magnitude = 0.5;
+  return r;
+}
+
 model_relations xeeee_relations(bool with_g2_g3) {
   const strength bind = strength::binding;
   const std::vector<int> thousand = {61, 62, 64, 65, 66, 69, 72, 73, 74, 75, 76, 82, 85, 90, 91};

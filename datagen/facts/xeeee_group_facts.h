@@ -53,6 +53,10 @@ struct xeeee_share_figures {
 };
 void add_xeeee_shares(model_facts& f, const xeeee_share_figures& figures, const std::string& source);
 
+// The recipe of g2 and g3: a shape inside the stated ranges, with every sample value inside
+// [VALUE_LOW, VALUE_HIGH] and every free weight inside +-WEIGHT_BOUND.
+generator_recipe xeeee_range_recipe(double value_low, double value_high, double weight_bound);
+
 // The relations between the five models' theta: g3 to g6 alike at the fifteen fixed inputs
 // where g2 holds a thousand times their weight; g2 against g3 (33 equal, 18 a thousand
 // times larger, 8 of those not the double quotient). WITH_G2_G3 false: those of g4 to g6.

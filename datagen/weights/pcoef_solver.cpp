@@ -27,6 +27,7 @@
 #include "datagen/weights/pcoef_system.h"
 #include "datagen/weights/response_variance_condition.h"
 #include "datagen/weights/reverse_order_fit.h"
+#include "datagen/weights/range_shape.h"
 #include "datagen/weights/ridge_shape.h"
 #include "datagen/weights/sample_shape.h"
 #include "datagen/weights/signed_sum_conditions.h"
@@ -50,8 +51,16 @@ constexpr int ridge_rounds = 3;
 constexpr int measured_redraws = 40;
 constexpr double unreachable_cost = 1e6;  // effect, in tangent steps, of a step below the offset
 constexpr double off_grid_allowance = 1.0;  // of a value off the grid, in the predictor
+constexpr double range_shape_tolerance = 1e-9;  // of a range shape, outside its windows
 
 std::vector<double> to_doubles(const std::vector<quad>& v) { return {v.begin(), v.end()}; }
+
+// The values held at their decimals: the stated pins, and those a range shape's recipe adds.
+std::vector<pinned_value> held_values(const model_facts& f) {
+  std::vector<pinned_value> held = f.sample_values->pinned;
+  held.insert(held.end(), f.recipe.range_pins.begin(), f.recipe.range_pins.end());
+  return held;
+}
 
 // The pinned sample values as rows of R: R_i' pcoef = the pin's predictor - trend_i.
 std::vector<extra_condition> pinned_conditions(const pcoef_system& sys, const output_map& map) {
@@ -82,14 +91,39 @@ std::vector<quad> ridge_shape_weights(const pcoef_system& sys, const ridge_shape
   return p;
 }
 
+// Step 1 inside stated ranges: a point of the ranges from the smooth response of the seed,
+// then again with every free weight held to the sign that point gives it. EXCESS: how far
+// the weights found stay outside their windows.
+std::vector<quad> range_shape_weights(const pcoef_system& sys, const output_map& map, const std::vector<double>& s,
+                                      unsigned long long seed, double& excess) {
+  std::vector<std::pair<int, double>> pinned;
+  for (const pinned_value& pin : held_values(sys.facts))
+    pinned.emplace_back(pin.point - 1, static_cast<double>(map.predictor(std::llround(pin.value / map.step()))));
+  const range_box box = recipe_range_box(sys, pinned);
+  const int steps = sys.facts.recipe.range_iterations;
+  const range_shape_result unsigned_shape = range_shape(sys, box, shaped_response(sys, s, seed),
+                                                       std::vector<quad>(static_cast<std::size_t>(sys.n), 0), steps,
+                                                       range_shape_tolerance);
+  std::vector<quad> y = sys.solver.multiply(unsigned_shape.pcoef);
+  for (int i = 0; i < sys.n; ++i) y[static_cast<std::size_t>(i)] += sys.trend[static_cast<std::size_t>(i)];
+  const range_shape_result signed_shape =
+      range_shape(sys, signed_range_box(sys, box, unsigned_shape.pcoef), y, unsigned_shape.pcoef, steps,
+                  range_shape_tolerance);
+  excess = signed_shape.excess;
+  return signed_shape.pcoef;
+}
+
 // Step 1: the sample values of one seed: a shaped set of values, its weights moved onto
 // the targets, and the values of those weights. Returns the targets missed, counting
 // values too near zero for their relative tolerance as misses.
 std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std::vector<double>& s,
                       unsigned long long seed, const ridge_shape* ridge, std::vector<quad>& y) {
   std::vector<quad> p;
+  double range_excess = 0.0;
   if (ridge) {
     p = ridge_shape_weights(sys, *ridge, s, seed);
+  } else if (sys.facts.recipe.range_iterations > 0) {
+    p = range_shape_weights(sys, map, s, seed, range_excess);
   } else {
     p = sys.weights(shaped_values(sys, s, seed));
     adjust_to_targets(sys.facts, p, seed);
@@ -119,11 +153,13 @@ std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std:
     }
   std::size_t misses = weight_target_misses(sys.facts, to_doubles(p)).size() + (variance_missed ? 1 : 0);
   if (ridge) misses += static_cast<std::size_t>(ridge->beyond_cap(to_doubles(p)));
+  // A shape left outside its windows misses them all the same.
+  misses += range_excess > range_shape_tolerance;
   y = sys.solver.multiply(p);
   // A stated value is on the grid whatever its size.
   std::set<int> pinned;
   if (sys.facts.sample_values)
-    for (const pinned_value& pin : sys.facts.sample_values->pinned) pinned.insert(pin.point - 1);
+    for (const pinned_value& pin : held_values(sys.facts)) pinned.insert(pin.point - 1);
   for (int i = 0; i < sys.n; ++i) {
     y[i] += sys.shape_trend[i];
     if (sys.facts.sample_values && !pinned.count(i))
@@ -154,7 +190,7 @@ std::vector<quad> allowances(const output_map& map, const std::vector<long long>
 std::vector<int> lattice_values(const pcoef_system& sys, int count, const std::vector<int>& off_grid) {
   // Values off the grid need no steps, and pinned values take none.
   std::set<int> off(off_grid.begin(), off_grid.end());
-  for (const pinned_value& p : sys.facts.sample_values->pinned) off.insert(p.point - 1);
+  for (const pinned_value& p : held_values(sys.facts)) off.insert(p.point - 1);
   std::vector<std::vector<int>> order(sys.a.size());
   for (std::size_t r = 0; r < sys.a.size(); ++r) {
     order[r].resize(sys.n);
@@ -636,7 +672,7 @@ void solve_from_shape(const pcoef_system& sys, const output_map& map, const std:
   }
   out.grid_units = to_grid(map, shape);
   // A pinned value is a decimal of the grid.
-  for (const pinned_value& p : f.sample_values->pinned)
+  for (const pinned_value& p : held_values(f))
     out.grid_units[static_cast<std::size_t>(p.point - 1)] = std::llround(p.value / map.step());
   choose_values_off_grid(sys, out);
   for (int attempt = 1;; ++attempt) {

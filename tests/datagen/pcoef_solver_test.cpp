@@ -3,6 +3,7 @@
 // with the model's values taken through evaluate_surrogate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -359,6 +360,16 @@ void expect_grid_variants(trend_kind trend, int n, int d, const model_evaluator&
          // Three grid steps from where the model would be: the pin must move it.
          m.facts.sample_values->pinned.push_back({13, std::round(y[12] * 1e5) / 1e5 + 3e-5});
        }},
+      {"a shape inside the ranges, a value held at point 7", [](synthetic_model& m, const std::vector<double>& y) {
+         // The values' range a little wider than the first solve's, and one value held three
+         // grid steps from where that solve put it, as a stated end of the range would be.
+         m.facts.recipe.range_iterations = 5000;
+         m.facts.recipe.range_value_low = *std::min_element(y.begin(), y.end()) - 1.0;
+         m.facts.recipe.range_value_high = *std::max_element(y.begin(), y.end()) + 1.0;
+         m.facts.recipe.range_weight_low = -1e6;
+         m.facts.recipe.range_weight_high = 1e6;
+         m.facts.recipe.range_pins = {{7, std::round(y[6] * 1e5) / 1e5 + 3e-5}};
+       }},
   };
   for (const grid_variant& v : variants) {
     SCOPED_TRACE(v.name);
@@ -386,6 +397,7 @@ void expect_grid_variants(trend_kind trend, int n, int d, const model_evaluator&
     const std::vector<double> y = sample_point_values(m.facts, synthetic_parameters(m, sol.pcoef), evaluate);
     for (const pinned_value& p : m.facts.sample_values->pinned)
       EXPECT_NEAR(y[p.point - 1], p.value, 1e-9);
+    for (const pinned_value& p : m.facts.recipe.range_pins) EXPECT_NEAR(y[p.point - 1], p.value, 1e-9);
   }
 }
 

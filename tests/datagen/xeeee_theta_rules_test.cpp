@@ -47,9 +47,11 @@ theta_rule g2_rule() {
   };
   r.bands = {
       {{6}, 0.000462835441774405, 0.001},  // 32 design weights of at most 0.001
-      // 14 above 0.1, among them the inputs in which the points near point 188 differ.
-      {{4, 15, 16, 25, 28, 45, 10}, 0.4, 0.770392472079206},
-      {{8, 12, 22, 23, 29, 31, 32, 36, 38, 40, 49, 58}, 0.001, 0.1},
+      // 14 above 0.1, the seven of them just above, and the rest near 0.001: with larger
+      // weights points 1, 13 and 26 and the neighbours of point 111 correlate too little for
+      // the value stated at point 1 and the size of pcoef(111) with every value in range.
+      {{12, 15, 22, 23, 38, 49, 58}, 0.1, 0.15},
+      {{4, 8, 10, 16, 25, 28, 29, 31, 32, 36, 40, 45}, 0.001, 0.003},
   };
   r.low = 0.0003;
   r.high = 2000.0;
@@ -89,8 +91,10 @@ theta_rule g3_rule() {
   };
   r.bands = {
       {{5, 9, 17}, 0.000267943365634073, 0.001},  // 34 design weights of at most 0.001
-      {{38}, 0.1, 2.39137718681972},              // the third above 0.1
-      {{4, 10, 14, 18, 20, 25, 29, 32, 34, 37, 39, 40, 41, 42, 44, 47, 48, 49, 54, 58}, 0.001, 0.1},
+      // The third above 0.1, sized for the smallest sum of about 839 with the design inputs at 20.
+      {{38}, 0.4545, 0.4555},
+      // Near 0.001, so that point 123 correlates enough with its neighbours for its weight.
+      {{4, 10, 14, 18, 20, 25, 29, 32, 34, 37, 39, 40, 41, 42, 44, 47, 48, 49, 54, 58}, 0.001, 0.003},
   };
   r.low = 0.0003;
   r.high = 2.0;

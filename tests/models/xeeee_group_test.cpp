@@ -1,4 +1,4 @@
-// The models on the 96 xeeee inputs (g4 to g6 so far) through their routines, one table for
+// The models on the 96 xeeee inputs (g2 to g6) through their routines, one table for
 // them: one input far from every point gives the trend exactly, non-finite inputs give NaN,
 // a point with a stated value gives it, calls repeat bit for bit, and the routine (which
 // takes the distances from the set's distinct values) agrees bit for bit with the plain
@@ -36,6 +36,8 @@ struct xeeee_case {
 
 const std::vector<xeeee_case>& cases() {
   static const std::vector<xeeee_case> table = {
+      {"g2", g2, &g2_parameters, 79.8864096493791, {{1, 85.719}, {3, 57.9895}}},
+      {"g3", g3, &g3_parameters, 103.399081450788, {{1, 82.3201}, {3, 64.2637}}},
       {"g4", g4, &g4_parameters, 197.041279165543, {}},
       {"g5", g5, &g5_parameters, 83.4632241949127, {}},
       {"g6", g6, &g6_parameters, 45.7939271254677, {}},

@@ -1,0 +1,42 @@
+// A shape inside stated ranges: weights p and sample values y = trend + R p meeting every
+// exact condition of a model, with each value inside a window and each free weight inside
+// a window, found by averaged alternating reflections (Douglas-Rachford) between the affine
+// set of the conditions and the box of the windows. Where a smooth response moved by the
+// least change cannot reach the ranges, a point of their intersection is found directly.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "datagen/weights/extended.h"
+#include "datagen/weights/pcoef_system.h"
+
+namespace quivane::datagen {
+
+// Per point, the window of the weight and of the sample value.
+struct range_box {
+  std::vector<double> weight_low, weight_high, value_low, value_high;
+};
+
+struct range_shape_result {
+  std::vector<quad> pcoef;  // meets every condition of the system (to binary64 accuracy)
+  double excess = 0.0;      // largest distance of a weight or value outside its window
+  int iterations = 0;
+};
+
+// Starts from the values Y0 and the weights P0; stops after ITERATIONS or once every weight
+// and value is within TOLERANCE of its window.
+range_shape_result range_shape(const pcoef_system& system, const range_box& box, const std::vector<quad>& y0,
+                               const std::vector<quad>& p0, int iterations, double tolerance);
+
+// The windows of a model's recipe: every value in the stated value range, every free
+// weight within the stated weight range or its own window in its place, pinned values at their
+// predictors (PINNED: 0-based point, value). Given weights keep their values.
+range_box recipe_range_box(const pcoef_system& system, const std::vector<std::pair<int, double>>& pinned);
+
+// The box with every free weight held to a sign, at least the recipe's least magnitude from
+// zero: a window that excludes zero keeps its own, every other weight takes the one it has in
+// P, the smallest of them flipped until the count of positive weights is the stated one.
+range_box signed_range_box(const pcoef_system& system, range_box box, const std::vector<quad>& p);
+
+}  // namespace quivane::datagen

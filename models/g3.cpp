@@ -1,0 +1,15 @@
+// Constraint model g3: the 96 xeeee inputs, 188 sample points, constant trend, plain
+// output. Its parameter set is the generated g3_parameters; the evaluation is the shared
+// scheme.
+#include "models/model_data.h"
+#include "models/models.h"
+#include "surrogate/surrogate_model.h"
+
+namespace quivane {
+
+void g3(const double* xin, double& gout) {
+  static surrogate_model<96, 188> model;
+  evaluate_surrogate(model, g3_parameters, xin, gout);
+}
+
+}  // namespace quivane

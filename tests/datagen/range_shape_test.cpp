@@ -1,0 +1,123 @@
+// The shape inside stated ranges: a point of the ranges that meets every exact condition
+// where one exists, the distance left where the ranges exclude the conditions, and the
+// signs it holds the free weights to.
+#include "datagen/weights/range_shape.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "datagen/weights/weight_projection.h"
+#include "synthetic_model.h"
+
+namespace quivane::datagen {
+namespace {
+
+std::vector<quad> values_of(const pcoef_system& sys, const std::vector<quad>& p) {
+  std::vector<quad> y = sys.solver.multiply(p);
+  for (int i = 0; i < sys.n; ++i) y[static_cast<std::size_t>(i)] += sys.trend[static_cast<std::size_t>(i)];
+  return y;
+}
+
+// Windows of half-width WIDTH around weights that meet every condition and their values;
+// the given weights at their values.
+range_box box_around(const pcoef_system& sys, const std::vector<quad>& p, double width) {
+  const std::vector<quad> y = values_of(sys, p);
+  range_box b;
+  for (int i = 0; i < sys.n; ++i) {
+    const double w = static_cast<double>(p[static_cast<std::size_t>(i)]);
+    const double v = static_cast<double>(y[static_cast<std::size_t>(i)]);
+    b.weight_low.push_back(w - width);
+    b.weight_high.push_back(w + width);
+    b.value_low.push_back(v - width);
+    b.value_high.push_back(v + width);
+  }
+  for (const given_weight& g : sys.facts.given_pcoef)
+    b.weight_low[static_cast<std::size_t>(g.index - 1)] = b.weight_high[static_cast<std::size_t>(g.index - 1)] = g.value;
+  return b;
+}
+
+// A feasible point: the least weights meeting every condition, moved along the conditions'
+// null space by a fixed pattern so that the start below is far from it.
+std::vector<quad> feasible_weights(const pcoef_system& sys) {
+  std::vector<quad> p(static_cast<std::size_t>(sys.n));
+  for (int i = 0; i < sys.n; ++i) p[static_cast<std::size_t>(i)] = 3.0 * std::sin(1.7 * i);
+  return project_onto_conditions(sys, p);
+}
+
+double largest_outside(const range_box& b, const std::vector<quad>& p, const std::vector<quad>& y) {
+  double e = 0.0;
+  for (std::size_t i = 0; i < p.size(); ++i)
+    e = std::max({e, b.weight_low[i] - static_cast<double>(p[i]), static_cast<double>(p[i]) - b.weight_high[i],
+                  b.value_low[i] - static_cast<double>(y[i]), static_cast<double>(y[i]) - b.value_high[i]});
+  return e;
+}
+
+TEST(RangeShape, FindsAPointOfTheRangesThatMeetsEveryCondition) {
+  const synthetic_model m = make_synthetic_model({});
+  const pcoef_system sys(m.facts, m.s);
+  const range_box box = box_around(sys, feasible_weights(sys), 0.5);
+  // The start: the trend, with no weights at all, outside most windows.
+  const range_shape_result r =
+      range_shape(sys, box, std::vector<quad>(sys.trend.begin(), sys.trend.end()),
+                  std::vector<quad>(static_cast<std::size_t>(sys.n), 0), 20000, 1e-9);
+  EXPECT_LE(r.excess, 1e-9);
+  EXPECT_LT(r.iterations, 20000);
+  EXPECT_LE(largest_outside(box, r.pcoef, values_of(sys, r.pcoef)), 1e-8);
+  for (quad v : sys.residuals(r.pcoef)) EXPECT_LT(std::fabs(static_cast<double>(v)), 1e-8);
+}
+
+TEST(RangeShape, ReportsHowFarTheRangesStayFromTheConditions) {
+  const synthetic_model m = make_synthetic_model({});
+  const pcoef_system sys(m.facts, m.s);
+  range_box box = box_around(sys, feasible_weights(sys), 0.5);
+  // A given weight's window moved 2 away from its value: no point of the ranges meets the
+  // conditions, and the weights found keep the given value, 2 outside the window.
+  const std::size_t g = static_cast<std::size_t>(m.facts.given_pcoef.front().index - 1);
+  box.weight_low[g] += 2.0;
+  box.weight_high[g] += 2.0;
+  const range_shape_result r = range_shape(sys, box, std::vector<quad>(sys.trend.begin(), sys.trend.end()),
+                                           std::vector<quad>(static_cast<std::size_t>(sys.n), 0), 2000, 1e-9);
+  EXPECT_GE(r.excess, 2.0 - 1e-9);
+  EXPECT_EQ(static_cast<double>(r.pcoef[g]), m.facts.given_pcoef.front().value);
+}
+
+TEST(RangeShape, SignedBoxHoldsTheStatedCountOfPositiveWeightsAndAWindowsSign) {
+  synthetic_model m = make_synthetic_model({});
+  m.facts.recipe.range_least_magnitude = 0.25;
+  const pcoef_system probe(m.facts, m.s);
+  const std::vector<quad> p = feasible_weights(probe);
+  int positive = 0;
+  for (quad v : p) positive += v > 0;
+  m.facts.pcoef.positive_count = stated<int>{positive + 3, strength::binding};
+  const pcoef_system sys(m.facts, m.s);
+  // Windows wide enough to hold zero, so that every free weight's sign is open.
+  double largest = 0.0;
+  for (quad v : p) largest = std::max(largest, std::fabs(static_cast<double>(v)));
+  range_box box = box_around(sys, p, largest + 1.0);
+  // A free weight, positive in P, whose window lies below zero: it keeps the window's sign,
+  // so that the count takes one more flip among the others.
+  std::size_t held = 0;
+  while (box.weight_low[held] == box.weight_high[held] || !(p[held] > 0)) ++held;
+  box.weight_low[held] = -3.0;
+  box.weight_high[held] = -1.0;
+  const range_box signed_box = signed_range_box(sys, box, p);
+  EXPECT_EQ(signed_box.weight_low[held], -3.0);
+  EXPECT_EQ(signed_box.weight_high[held], -1.0);
+  int held_positive = 0, flipped = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    if (signed_box.weight_low[i] == signed_box.weight_high[i]) {
+      held_positive += signed_box.weight_low[i] > 0;
+      continue;
+    }
+    ASSERT_TRUE(signed_box.weight_low[i] >= 0.25 || signed_box.weight_high[i] <= -0.25) << i;
+    held_positive += signed_box.weight_low[i] > 0;
+    if (i != held) flipped += (signed_box.weight_low[i] > 0) != (p[i] > 0);
+  }
+  EXPECT_EQ(held_positive, positive + 3);
+  EXPECT_EQ(flipped, 4);
+}
+
+}  // namespace
+}  // namespace quivane::datagen
