@@ -144,6 +144,9 @@ struct generator_recipe {
   bool signed_sums_exact = false;   // a binding sum of the positive weights as a condition of the solve
   bool resum_after_outputs = false; // the exact sum met again after the outputs stated bit for bit
   bool grid_by_lattice = false;  // where the grid binds at some points only, every value takes it as if it bound
+  // The stated doubles (index-order sums, of all weights and of each sign, and outputs bit for
+  // bit) met together by one walk of unit moves, in place of one after another.
+  bool joint_exact_walk = false;
   // Magnitude bands the shape's weights are spread over, given weights counted too: EDGES
   // ascending, COUNTS one more than the edges (the first band from 0, the last open above).
   // Empty: the shape's magnitudes stay as drawn.

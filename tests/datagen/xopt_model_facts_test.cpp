@@ -73,6 +73,27 @@ TEST_P(XoptModelFacts, CorruptedGivenValuesFail) {
     EXPECT_NE(std::find(failed.begin(), failed.end(), name), failed.end()) << name;
 }
 
+// g43's outputs at sample points and given inputs need its invented weights; its theta, the
+// floor of theta over the set's ranges and its far and non-finite outputs need none.
+TEST(G43ModelFacts, StatementsOnGivenValuesHold) {
+  const model_facts& f = g43_model_facts();
+  const property_report report = check_model(f, parameters(f, weights_with_the_given(f)), scheme_evaluator<124, 514>());
+  std::vector<std::string> checked;
+  for (const property_result& r : report) {
+    const bool own = r.name.rfind("g43.theta.", 0) == 0;
+    bool given_output = false;
+    for (const reference_output& ref : f.references)
+      given_output = given_output || (r.name == "g43.output." + ref.name &&
+                                      (ref.kind == output_kind::trend_exactly || ref.kind == output_kind::nan));
+    if (!own && !given_output) continue;
+    checked.push_back(r.name);
+    EXPECT_TRUE(r.held) << r.name << ": " << r.detail;
+  }
+  // Seven statistics of theta, positive theta, its values, the floor, and seven outputs.
+  EXPECT_EQ(checked.size(), 17u);
+  EXPECT_NE(std::find(checked.begin(), checked.end(), "g43.theta.span_floor"), checked.end());
+}
+
 INSTANTIATE_TEST_SUITE_P(G39ToG47, XoptModelFacts,
                          ::testing::Values(&g39_model_facts, &g40_model_facts, &g41_model_facts),
                          [](const auto& test) { return test.param().name; });
