@@ -1,6 +1,7 @@
 // Three index-order sums and outputs stated bit for bit met together by the walk of unit
 // moves, on a synthetic 60-point model with log output; and a stated double that the given
-// weights at the end cannot give is reported before any move.
+// weights at the end cannot give is reported before any move, on the synthetic model and on
+// g43's facts with the committed 514-point set.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -11,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "datagen/facts/xopt_model_facts.h"
+#include "datagen/properties/sample_point_statements.h"
 #include "datagen/properties/signed_index_order_sums.h"
 #include "datagen/properties/weight_statements.h"
 #include "datagen/weights/joint_exact_walk.h"
 #include "datagen/weights/pcoef_exact_bits.h"
 #include "datagen/weights/weight_form.h"
+#include "models/model_data.h"
 #include "synthetic_model.h"
 
 namespace quivane::datagen {
@@ -120,6 +124,31 @@ TEST(JointExactWalk, FindsThePredictorOfAnOutputWithThisLibm) {
     EXPECT_EQ(bits(f.offset + std::exp(y)), bits(v));
   }
   EXPECT_THROW(predictor_for_output(f, -200.0), std::runtime_error);
+}
+
+// The last three weights of g43 are given, so at every input its predictor ends by three
+// additions that its free weights cannot touch: on the committed 514-point set they give
+// every other double only, and two of the outputs stated bit for bit are not among them.
+TEST(JointExactWalk, G43sGivenLastWeightsDecideWhichStatedDoublesCanBeMet) {
+  const std::vector<double> s(sample_set_g22, sample_set_g22 + 514 * 124);
+  const model_facts f = with_sample_point_outputs(g43_model_facts(), s);
+  std::vector<double> p(514, 0.5);
+  for (const given_weight& g : f.given_pcoef) p[static_cast<std::size_t>(g.index - 1)] = g.value;
+  const output_at never = [](const std::vector<double>&, const double*) -> double {
+    throw std::logic_error("an output measured before every stated double is known to be within reach");
+  };
+  std::vector<std::string> log;
+  std::string why;
+  try {
+    walk_to_exact_doubles(f, s, never, weight_form(15), p, log);
+  } catch (const std::runtime_error& e) {
+    why = e.what();
+  }
+  EXPECT_NE(why.find("out of reach"), std::string::npos) << why;
+  for (const char* out : {"design_at_lower 397.27212092365187", "sample_point_313 474.62454000001776"})
+    EXPECT_NE(why.find(out), std::string::npos) << out << " is within reach now:\n" << why;
+  for (const char* in : {"design_at_half", "design_at_upper", "index-order sum"})
+    EXPECT_EQ(why.find(in), std::string::npos) << in << " is out of reach:\n" << why;
 }
 
 }  // namespace
