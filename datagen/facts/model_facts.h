@@ -156,6 +156,9 @@ struct generator_recipe {
   // A stated sigmasqr of the grid responses as one more condition: the shape scaled onto it,
   // the lattice on its tangent, the continuous correction on it exactly.
   bool response_variance = false;
+  // The stated doubles (index-order sums, of all weights and of each sign, and outputs bit for
+  // bit) met together by one walk of unit moves, in place of one after another.
+  bool joint_exact_walk = false;
   // Magnitude bands the shape's weights are spread over, given weights counted too: EDGES
   // ascending, COUNTS one more than the edges (the first band from 0, the last open above).
   // Empty: the shape's magnitudes stay as drawn.

@@ -18,6 +18,7 @@
 #include "datagen/weights/exact_output_reach.h"
 #include "datagen/weights/exact_weight_sum.h"
 #include "datagen/weights/free_slopes.h"
+#include "datagen/weights/joint_exact_walk.h"
 #include "datagen/emit.h"
 #include "datagen/weights/lattice_step.h"
 #include "datagen/weights/off_grid_choice.h"
@@ -580,6 +581,15 @@ void fix_exact_doubles(const pcoef_system& sys, const output_map& map, const std
                        const sample_values_of& evaluate, const output_at& at, pcoef_solution& out) {
   const model_facts& f = sys.facts;
   const weight_form form(stated_weight_digits(f));
+  if (f.recipe.joint_exact_walk) {
+    walk_to_exact_doubles(f, s, at, form, out.pcoef, out.log);
+    if (f.sample_values) {
+      out.largest_value_error = largest_value_error(f, map, evaluate(out.pcoef), out);
+      if (out.largest_value_error > f.recipe.tolerance_share && !measured_values_stand(f, map, evaluate, out))
+        throw std::runtime_error("a sample value misses its decimal after the exact doubles");
+    }
+    return;
+  }
   bool any = false;
   for (const reference_output& r : f.references) any = any || r.kind == output_kind::exact;
   if (any) {

@@ -5,13 +5,16 @@
 #include <set>
 
 #include "datagen/emit.h"
+#include "datagen/properties/signed_index_order_sums.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
 
 std::vector<extra_condition> signed_sum_conditions(const model_facts& f, const std::vector<quad>& p) {
   if (!f.recipe.signed_sums_exact) return {};
-  const std::vector<stated_signed_sum> sums = stated_signed_sums(f);
+  std::vector<stated_signed_sum> sums = stated_signed_sums(f);
+  // A sum in index order of the weights of one sign is one exactly, up to its roundings.
+  for (const stated_signed_index_order_sum& s : stated_signed_index_order_sums(f)) sums.push_back({s.positive, s.value});
   if (sums.empty()) return {};
   extra_condition c;
   c.row.assign(p.size(), 0.0);

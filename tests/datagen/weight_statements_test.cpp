@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datagen/facts/model_facts.h"
+#include "datagen/properties/signed_index_order_sums.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
@@ -213,6 +214,35 @@ TEST(WeightStatistics, ColumnSumsAreConditionsForTheSolver) {
   ASSERT_EQ(sums.size(), 1u);
   EXPECT_EQ(sums[0].k, 3);
   EXPECT_EQ(sums[0].value, 0.25);
+}
+
+// The weights of one sign added in index order: 1 + 2^-53 + 2^-53 stays 1 there, though
+// the exact sum of the positive weights is 1 + 2^-52.
+TEST(SignedIndexOrderSum, IsTheRoundedSumOfOneSignBitForBit) {
+  const auto halves = [](fixture& f) { f.pcoef = {1.0, -0.5, 0x1p-53, 0x1p-53}; };
+  const struct {
+    bool positive;
+    double stated;
+    bool held;
+  } cases[] = {
+      {true, 1.0, true},
+      {true, 1.0 + 0x1p-52, false},
+      {false, -0.5, true},
+      {false, 0.5, false},
+  };
+  for (const auto& c : cases) {
+    fixture f;
+    halves(f);
+    const property_result r = f.check(*signed_index_order_sum_is(c.positive, c.stated, strength::binding, "t"));
+    EXPECT_EQ(r.held, c.held) << r.name << ": " << r.detail;
+  }
+  model_facts facts;
+  facts.statements.push_back(signed_index_order_sum_is(false, -2.5, strength::binding, "t"));
+  facts.statements.push_back(signed_sum(true, 1.0, 0.0, strength::target, "t"));
+  const std::vector<stated_signed_index_order_sum> stated = stated_signed_index_order_sums(facts);
+  ASSERT_EQ(stated.size(), 1u);
+  EXPECT_FALSE(stated[0].positive);
+  EXPECT_EQ(stated[0].value, -2.5);
 }
 
 }  // namespace

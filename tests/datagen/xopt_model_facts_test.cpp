@@ -105,6 +105,25 @@ TEST(G44Facts, FittedSlopesKeepTheStatedRules) {
   for (int k = 0; k < 124; ++k) order[static_cast<std::size_t>(k)] = k + 1;
   std::sort(order.begin(), order.end(), [&](int a, int b) { return std::fabs(f.beta[a]) > std::fabs(f.beta[b]); });
   for (int j = 0; j < 11; ++j) EXPECT_LT(f.beta[static_cast<std::size_t>(order[j])], 0.0) << "beta(" << order[j] << ")";
+// g43's outputs at sample points and given inputs need its invented weights; its theta, the
+// floor of theta over the set's ranges and its far and non-finite outputs need none.
+TEST(G43ModelFacts, StatementsOnGivenValuesHold) {
+  const model_facts& f = g43_model_facts();
+  const property_report report = check_model(f, parameters(f, weights_with_the_given(f)), scheme_evaluator<124, 514>());
+  std::vector<std::string> checked;
+  for (const property_result& r : report) {
+    const bool own = r.name.rfind("g43.theta.", 0) == 0;
+    bool given_output = false;
+    for (const reference_output& ref : f.references)
+      given_output = given_output || (r.name == "g43.output." + ref.name &&
+                                      (ref.kind == output_kind::trend_exactly || ref.kind == output_kind::nan));
+    if (!own && !given_output) continue;
+    checked.push_back(r.name);
+    EXPECT_TRUE(r.held) << r.name << ": " << r.detail;
+  }
+  // Seven statistics of theta, positive theta, its values, the floor, and seven outputs.
+  EXPECT_EQ(checked.size(), 17u);
+  EXPECT_NE(std::find(checked.begin(), checked.end(), "g43.theta.span_floor"), checked.end());
 }
 
 INSTANTIATE_TEST_SUITE_P(G39ToG47, XoptModelFacts,
