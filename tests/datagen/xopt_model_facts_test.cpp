@@ -105,6 +105,8 @@ TEST(G44Facts, FittedSlopesKeepTheStatedRules) {
   for (int k = 0; k < 124; ++k) order[static_cast<std::size_t>(k)] = k + 1;
   std::sort(order.begin(), order.end(), [&](int a, int b) { return std::fabs(f.beta[a]) > std::fabs(f.beta[b]); });
   for (int j = 0; j < 11; ++j) EXPECT_LT(f.beta[static_cast<std::size_t>(order[j])], 0.0) << "beta(" << order[j] << ")";
+}
+
 // g43's outputs at sample points and given inputs need its invented weights; its theta, the
 // floor of theta over the set's ranges and its far and non-finite outputs need none.
 TEST(G43ModelFacts, StatementsOnGivenValuesHold) {
