@@ -125,7 +125,7 @@ model_facts make_g48_facts() {
   f.recipe.tolerance_share = 0.5;
   f.recipe.measured_share = 0.5;
   // Units of the fifteenth digit of those weights are too coarse for the outputs' last bits.
-  f.recipe.output_levers = 7;
+  f.recipe.output_levers = true;
   return f;
 }
 

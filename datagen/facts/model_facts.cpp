@@ -65,7 +65,7 @@ std::string recipe_text(const generator_recipe& r) {
          (r.ridge > 0 ? " ridge " + shortest_decimal(r.ridge) : "") +
          (r.spread_clamped ? " spread clamped" : "") + (r.signed_sums_exact ? " signed sums exact" : "") +
          (r.resum_after_outputs ? " resum after outputs" : "") +
-         (r.output_levers > 0 ? " output levers " + std::to_string(r.output_levers) : "") +
+         (r.output_levers ? " output levers" : "") +
          (r.grid_by_lattice ? " grid by lattice" : "") +
          (r.free_magnitude_below > 0 ? " free magnitude below " + shortest_decimal(r.free_magnitude_below) : "") +
          (r.projection_rounds > 0 ? " projection rounds " + std::to_string(r.projection_rounds) : "") +

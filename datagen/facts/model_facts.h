@@ -143,9 +143,9 @@ struct generator_recipe {
   bool spread_clamped = false;      // weights brought into the range spread over a band, not one value
   bool signed_sums_exact = false;   // a binding sum of the positive weights as a condition of the solve
   bool resum_after_outputs = false; // the exact sum met again after the outputs stated bit for bit
-  // > 0: the outputs stated bit for bit and the exact sum by this many free weights stored as
-  // any double, whose units in the last place move every such output by a fraction of its own.
-  int output_levers = 0;
+  // The outputs stated bit for bit and the exact sum by free weights stored as any double,
+  // met through the running sums before the given weights at the end.
+  bool output_levers = false;
   bool grid_by_lattice = false;  // where the grid binds at some points only, every value takes it as if it bound
   // Magnitude bands the shape's weights are spread over, given weights counted too: EDGES
   // ascending, COUNTS one more than the edges (the first band from 0, the last open above).

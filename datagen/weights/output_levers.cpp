@@ -1,16 +1,18 @@
 // Each output is met through the running sum before its fixed tail: that sum must be one of
 // the few doubles whose additions give the output, and it is formed here as the evaluation
-// forms it, from the correlation terms at the output's input, so that thousands of moves
-// cost no evaluation. The levers move by the least-norm solution of the linear system of
-// those sums and the exact sum, measured again a few rounds; single-ulp moves of the fine
-// free weights then settle the last units, and the program's evaluation confirms the bits.
+// forms it, from the correlation terms at the output's input, so that a move costs no
+// evaluation. The levers are the free weights after the last partial sum of a coarser ulp:
+// a least-norm linear step brings the running sums within a few ulps, every combination of
+// a few ulps of the levers is tried, and the exact sum is carried by the weights that weigh
+// least at those inputs, first along the null space of the running sums, then by moves
+// kept only where every running sum stays on its doubles. The program's evaluation
+// confirms the bits.
 #include "datagen/weights/output_levers.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <random>
 #include <set>
 #include <stdexcept>
 
@@ -24,10 +26,10 @@ namespace quivane::datagen {
 namespace {
 
 constexpr int newton_rounds = 8;
-constexpr double lever_reach = 4.0;    // of a lever's ulp in a running sum, of that sum's ulp
-constexpr double finest_reach = 0.5;   // the same of a mover of the last ulps
-constexpr int walk_steps = 400000;
-constexpr unsigned long long walk_seed = 48;
+constexpr double most_combinations = 3e5;  // of the levers' ulps tried at once
+constexpr std::size_t most_tried = 8;       // the last levers, whose ulps are combined
+constexpr std::size_t null_weights = 120;  // that carry the sum past the running sums
+constexpr int sum_passes = 3;
 
 double ulp_of(double v) { return std::nextafter(std::fabs(v), HUGE_VAL) - std::fabs(v); }
 
@@ -107,60 +109,7 @@ void newton_step(const lever_problem& pb, const std::vector<int>& levers, std::v
   }
 }
 
-// Single-ulp moves of the movers, each kept where the running sums come no farther from
-// their doubles in all and the exact sum stays in its window.
-int walk(const lever_problem& pb, const std::vector<int>& movers, std::vector<double>& p) {
-  std::mt19937_64 rng(walk_seed);
-  double off = pb.units_off(p);
-  int step = 0;
-  for (; step < walk_steps && off > 0; ++step) {
-    const std::size_t j = static_cast<std::size_t>(movers[rng() % movers.size()]);
-    const double original = p[j];
-    p[j] = std::nextafter(original, rng() % 2 == 0 ? HUGE_VAL : -HUGE_VAL);
-    const double trial = pb.sum_holds(p) ? pb.units_off(p) : HUGE_VAL;
-    if (trial <= off) off = trial;
-    else p[j] = original;
-  }
-  return step;
-}
-
 }  // namespace
-
-std::vector<int> pivoted_columns(const std::vector<std::vector<double>>& rows, const std::vector<int>& candidates,
-                                 int count) {
-  const std::size_t q = rows.size();
-  // Each candidate's column, less its projections on the columns chosen so far.
-  std::vector<std::vector<long double>> left;
-  for (int j : candidates) {
-    std::vector<long double> c(q);
-    for (std::size_t r = 0; r < q; ++r) c[r] = rows[r][static_cast<std::size_t>(j)];
-    left.push_back(std::move(c));
-  }
-  const auto norm2 = [](const std::vector<long double>& c) {
-    long double v = 0;
-    for (long double x : c) v += x * x;
-    return v;
-  };
-  std::vector<int> chosen;
-  std::vector<bool> used(candidates.size(), false);
-  for (int k = 0; k < count && k < static_cast<int>(candidates.size()); ++k) {
-    std::size_t best = candidates.size();
-    for (std::size_t c = 0; c < candidates.size(); ++c)
-      if (!used[c] && (best == candidates.size() || norm2(left[c]) > norm2(left[best]))) best = c;
-    const long double n2 = norm2(left[best]);
-    if (n2 == 0) break;
-    used[best] = true;
-    chosen.push_back(candidates[best]);
-    const std::vector<long double> e = left[best];
-    for (std::size_t c = 0; c < candidates.size(); ++c) {
-      if (used[c]) continue;
-      long double dot = 0;
-      for (std::size_t r = 0; r < q; ++r) dot += left[c][r] * e[r];
-      for (std::size_t r = 0; r < q; ++r) left[c][r] -= dot / n2 * e[r];
-    }
-  }
-  return chosen;
-}
 
 void fix_outputs_by_levers(const model_facts& f, const std::vector<double>& s,
                            const std::function<double(const std::vector<double>&, const double*)>& at,
@@ -204,30 +153,104 @@ void fix_outputs_by_levers(const model_facts& f, const std::vector<double>& s,
       if (ulp_of(y) > ulp_of(t.want.low)) late = std::max(late, i + 1);
     }
   }
-  std::vector<int> candidates, fine;
-  for (int j = late; j < pb.tail; ++j) {
-    const std::size_t uj = static_cast<std::size_t>(j);
-    if (given.count(j) || p[uj] == 0) continue;
-    double widest = 0;
-    for (const tail_target& t : pb.targets) widest = std::max(widest, ulp_of(p[uj]) * t.row[uj] / ulp_of(t.want.low));
-    if (widest <= lever_reach) candidates.push_back(j);
-    if (widest <= finest_reach) fine.push_back(j);
+  std::vector<int> levers;
+  for (int j = late; j < pb.tail; ++j)
+    if (!given.count(j) && p[static_cast<std::size_t>(j)] != 0) levers.push_back(j);
+  if (levers.size() < pb.targets.size())
+    throw std::runtime_error("too few free weights after pcoef(" + std::to_string(late) + ") to lever the outputs stated bit for bit");
+  const bool sum_wanted = pb.has_sum;
+  pb.has_sum = false;
+  // The weights before the levers that weigh least where the outputs are stated carry the
+  // exact sum: their moves barely reach the running sums.
+  std::vector<int> early;
+  std::vector<double> weigh(p.size(), 0.0);
+  for (int j = 0; j < late; ++j) {
+    if (given.count(j)) continue;
+    for (const tail_target& t : pb.targets) weigh[static_cast<std::size_t>(j)] = std::max(weigh[static_cast<std::size_t>(j)], t.row[static_cast<std::size_t>(j)] / ulp_of(t.want.low));
+    early.push_back(j);
   }
-  const std::vector<int> levers = pivoted_columns(condition_rows(pb), candidates, f.recipe.output_levers);
-  if (levers.size() < condition_rows(pb).size() || fine.empty())
-    throw std::runtime_error("too few free weights after pcoef(" + std::to_string(late) +
-                             ") are fine enough to lever the outputs stated bit for bit");
+  std::stable_sort(early.begin(), early.end(), [&](int a, int b) { return weigh[static_cast<std::size_t>(a)] < weigh[static_cast<std::size_t>(b)]; });
+  const auto moved = [](double v, long k) {
+    for (long u = 0; u < std::labs(k); ++u) v = std::nextafter(v, k > 0 ? HUGE_VAL : -HUGE_VAL);
+    return v;
+  };
+  // Moves the sum onto its value by the least-weighing weights; with KEEP only where every
+  // running sum stays on its doubles.
+  const auto resum = [&](bool keep) {
+    if (!sum_wanted) return;
+    pb.has_sum = true;
+    for (int j : early) {
+      if (pb.sum_holds(p)) break;
+      const std::size_t uj = static_cast<std::size_t>(j);
+      const double original = p[uj];
+      const double want = static_cast<double>(static_cast<quad>(original) + pb.sum_miss(p));
+      for (int h = 0; h < 24; ++h) {
+        p[uj] = h == 0 ? want : original + (want - original) / std::pow(2.0, h);
+        if (!keep || pb.units_off(p) == 0) break;
+        p[uj] = original;
+      }
+    }
+    pb.has_sum = false;
+  };
   int rounds = 0;
-  for (; rounds < newton_rounds && (pb.units_off(p) > 4 || !pb.sum_holds(p)); ++rounds) newton_step(pb, levers, p);
+  for (; rounds < newton_rounds && pb.units_off(p) > 4; ++rounds) newton_step(pb, levers, p);
   const double after_newton = pb.units_off(p);
-  const int steps = walk(pb, fine, p);
+  // Every combination of a few ulps of the last levers, the fewest ulps in all kept; returns that
+  // number, or -1 where none puts every running sum on its doubles.
+  const std::vector<int> tried(levers.end() - static_cast<long>(std::min(levers.size(), most_tried)), levers.end());
+  int reach_ulps = 1;
+  while (std::pow(2.0 * (reach_ulps + 1) + 1, static_cast<double>(tried.size())) <= most_combinations) ++reach_ulps;
+  int steps = 0;
+  const auto box = [&] {
+    std::vector<double> base(tried.size());
+    for (std::size_t l = 0; l < tried.size(); ++l) base[l] = p[static_cast<std::size_t>(tried[l])];
+    std::vector<long> k(tried.size(), -reach_ulps), best;
+    long fewest = -1;
+    for (bool more = true; more; ++steps) {
+      long size = 0;
+      for (std::size_t l = 0; l < tried.size(); ++l) {
+        p[static_cast<std::size_t>(tried[l])] = moved(base[l], k[l]);
+        size += std::labs(k[l]);
+      }
+      if ((fewest < 0 || size < fewest) && pb.units_off(p) == 0) {
+        fewest = size;
+        best = k;
+      }
+      more = false;
+      for (std::size_t l = 0; l < tried.size() && !more; ++l) {
+        if (k[l] < reach_ulps) { ++k[l]; more = true; }
+        else k[l] = -reach_ulps;
+      }
+    }
+    for (std::size_t l = 0; l < tried.size(); ++l) p[static_cast<std::size_t>(tried[l])] = fewest < 0 ? base[l] : moved(base[l], best[l]);
+    return fewest;
+  };
+  // The sum by the least-weighing weights before the levers, in the null space of the running
+  // sums to first order; the levers' ulps put the running sums back on their doubles.
+  std::vector<int> nulls(early.begin(), early.begin() + static_cast<long>(std::min<std::size_t>(early.size(), null_weights)));
+  const auto all_hold = [&] {
+    pb.has_sum = sum_wanted;
+    const bool hold = pb.units_off(p) == 0 && pb.sum_holds(p);
+    pb.has_sum = false;
+    return hold;
+  };
+  long fewest = box();
+  for (int pass = 0; pass < sum_passes && sum_wanted && !all_hold(); ++pass) {
+    pb.has_sum = true;
+    newton_step(pb, nulls, p);
+    pb.has_sum = false;
+    for (int r = 0; r < newton_rounds && pb.units_off(p) > 4; ++r, ++rounds) newton_step(pb, levers, p);
+    if (pb.units_off(p) > 0) fewest = box();
+    resum(true);
+  }
+  pb.has_sum = sum_wanted;
   std::string line = "outputs through their running sums before pcoef(";
   line.append(std::to_string(pb.tail + 1)).append("), by weights after pcoef(").append(std::to_string(late));
   line.append("): ").append(std::to_string(levers.size())).append(" levers (pcoef");
   for (int j : levers) line.append(" ").append(std::to_string(j + 1));
   line.append("), ").append(shortest_decimal(after_newton)).append(" ulps off after ").append(std::to_string(rounds));
   line.append(" linear rounds, ").append(shortest_decimal(pb.units_off(p))).append(" after ").append(std::to_string(steps));
-  line.append(" ulp moves of ").append(std::to_string(fine.size())).append(" fine weights; sum ");
+  line.append(" combinations, the fewest ").append(std::to_string(fewest)).append(" ulps; sum ");
   line.append(shortest_decimal(static_cast<double>(pb.sum_miss(p)))).append(" from its stated value");
   log.push_back(line);
   bool held = pb.sum_holds(p);

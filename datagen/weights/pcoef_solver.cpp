@@ -493,7 +493,7 @@ void fix_exact_doubles(const pcoef_system& sys, const output_map& map, const std
   if (any) {
     if (!at) throw std::runtime_error("outputs stated bit for bit need the program's evaluation");
     try {
-      if (f.recipe.output_levers > 0) fix_outputs_by_levers(f, s, at, out.pcoef, out.log);
+      if (f.recipe.output_levers) fix_outputs_by_levers(f, s, at, out.pcoef, out.log);
       else fix_exact_outputs(f, s, at, form, out.pcoef, out.log);
     } catch (const std::runtime_error& e) {
       if (!f.pcoef.exact_sum || f.pcoef.exact_sum->value.half_width != 0) throw;

@@ -1,12 +1,11 @@
 // The running sums that a fixed tail of additions carries onto a stated output, and the
-// outputs within reach next to one it skips; and the levers chosen for a small system.
+// outputs within reach next to one it skips.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "datagen/weights/fixed_tail.h"
-#include "datagen/weights/output_levers.h"
 
 namespace quivane::datagen {
 namespace {
@@ -36,15 +35,6 @@ TEST(FixedTail, OutputBetweenTwoWithinReachIsOutOfReach) {
   EXPECT_FALSE(r.found);
   EXPECT_EQ(r.below, 1.0);
   EXPECT_EQ(r.above, 1.0 + 0x1p-38);
-}
-
-TEST(OutputLevers, PivotingTakesTheStrongestColumnsAndStopsAtTheRank) {
-  // Columns (1, 0), (2, 0), (0, 1), (0.1, 0.1): the longest first, then the one left
-  // farthest from it; the other two lie in their span.
-  const std::vector<std::vector<double>> rows = {{1.0, 2.0, 0.0, 0.1}, {0.0, 0.0, 1.0, 0.1}};
-  EXPECT_EQ(pivoted_columns(rows, {0, 1, 2, 3}, 2), (std::vector<int>{1, 2}));
-  EXPECT_EQ(pivoted_columns(rows, {0, 1, 2, 3}, 4), (std::vector<int>{1, 2}));
-  EXPECT_EQ(pivoted_columns(rows, {0, 3}, 2), (std::vector<int>{0, 3}));
 }
 
 }  // namespace
