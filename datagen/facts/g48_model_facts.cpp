@@ -119,6 +119,13 @@ model_facts make_g48_facts() {
   f.recipe.shapes_tried = 40;
   f.recipe.response_amplitude = 200.0;
   f.recipe.noise_amplitude = 2.0;
+  // Weights of thousands: the shape meets the given weights and outputs before the grid, and
+  // the program's rounding of its sum is measured against half the tolerance where it binds.
+  f.recipe.pins_in_shape = true;
+  f.recipe.tolerance_share = 0.5;
+  f.recipe.measured_share = 0.5;
+  // Units of the fifteenth digit of those weights are too coarse for the outputs' last bits.
+  f.recipe.output_levers = true;
   return f;
 }
 

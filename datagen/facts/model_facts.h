@@ -151,6 +151,9 @@ struct generator_recipe {
   bool spread_clamped = false;      // weights brought into the range spread over a band, not one value
   bool signed_sums_exact = false;   // a binding sum of the positive weights as a condition of the solve
   bool resum_after_outputs = false; // the exact sum met again after the outputs stated bit for bit
+  // The outputs stated bit for bit and the exact sum by free weights stored as any double,
+  // met through the running sums before the given weights at the end.
+  bool output_levers = false;
   bool grid_by_lattice = false;  // where the grid binds at some points only, every value takes it as if it bound
   bool reach_checked = false;  // every output stated bit for bit checked for a reach before the solve
   // A stated sigmasqr of the grid responses as one more condition: the shape scaled onto it,

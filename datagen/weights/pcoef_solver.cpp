@@ -22,6 +22,7 @@
 #include "datagen/emit.h"
 #include "datagen/weights/lattice_step.h"
 #include "datagen/weights/off_grid_choice.h"
+#include "datagen/weights/output_levers.h"
 #include "datagen/weights/pcoef_minimax.h"
 #include "datagen/weights/pcoef_output.h"
 #include "datagen/weights/pcoef_repair.h"
@@ -595,7 +596,8 @@ void fix_exact_doubles(const pcoef_system& sys, const output_map& map, const std
   if (any) {
     if (!at) throw std::runtime_error("outputs stated bit for bit need the program's evaluation");
     try {
-      fix_exact_outputs(f, s, at, form, out.pcoef, out.log);
+      if (f.recipe.output_levers) fix_outputs_by_levers(f, s, at, out.pcoef, out.log);
+      else fix_exact_outputs(f, s, at, form, out.pcoef, out.log);
     } catch (const std::runtime_error& e) {
       if (!f.pcoef.exact_sum || f.pcoef.exact_sum->value.half_width != 0) throw;
       // A sum stated to its last bit follows: finer moves, where the coarse ones miss.
