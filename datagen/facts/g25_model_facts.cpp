@@ -9,8 +9,10 @@
 #include "datagen/properties/model_value_statements.h"
 #include "datagen/properties/nearest_point_statements.h"
 #include "datagen/properties/spread_statements.h"
+#include "datagen/properties/term_sum_statements.h"
 #include "datagen/properties/theta_spread_classes.h"
 #include "datagen/properties/theta_width_statements.h"
+#include "datagen/properties/trend_statements.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
@@ -172,6 +174,18 @@ model_facts make_g25_facts() {
   f.statements.push_back(widest_distance_within(2.9525, 2.9535, bind, source));
   // "for every sample point the nearest other one keeps at least 85 % of its weight".
   f.statements.push_back(nearest_correlations({1, 514, std::nullopt, 0.85}, aim, source));
+  // "Inside the box the trend ... ranges from 6.6508 to 7.8608, and of that span design
+  // variable 120 alone accounts for 0.9258": from the given beta.
+  f.statements.push_back(trend_range_in_box({6.6508, 0.00005}, {7.8608, 0.00005}, bind, source));
+  f.statements.push_back(trend_span_of_input(120, {0.9258, 0.00005}, bind, source));
+  // "over the sample points the trend alone accounts for 99.88 % of the variance of yj, and
+  // r(i) lies between -0.0352 and 0.0186": r(i) = yj - trend, the sum of the terms there.
+  f.statements.push_back(trend_share_of_variance({0.9988, 0.00005}, aim, source));
+  term_sum_shape residuals;
+  residuals.at_sample_points = true;
+  residuals.figures = {{term_measure::final_sum, term_statistic::lowest, {-0.0352, 0.00005}},
+                       {term_measure::final_sum, term_statistic::highest, {0.0186, 0.00005}}};
+  f.statements.push_back(term_sums("at_sample_points", residuals, aim, source));
   f.statements.push_back(sample_value_extremes(356, 22, 0, aim, source));
   f.statements.push_back(sigmasqr_of_weights(1e-13, aim, source));
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));

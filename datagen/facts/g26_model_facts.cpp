@@ -17,6 +17,7 @@
 #include "datagen/properties/output_statements.h"
 #include "datagen/properties/point_subset_statements.h"
 #include "datagen/properties/spread_statements.h"
+#include "datagen/properties/term_sum_statements.h"
 #include "datagen/properties/theta_spread_classes.h"
 #include "datagen/properties/theta_width_statements.h"
 #include "datagen/properties/weight_rank_statements.h"
@@ -221,6 +222,18 @@ model_facts make_g26_facts() {
   close.below = -std::log(0.99);
   close.below_count = 847;
   f.statements.push_back(weighted_pair_distances(close, aim, source));
+  // "At each sample point the magnitudes of the 514 weighted terms add up to between 8.7e4
+  // and 2.5e5, while their sum, y(i) - t(i), lies between -91 and 221; the median ratio of
+  // the two is about 2.8e3 and the largest about 3.5e5."
+  term_sum_shape terms;
+  terms.at_sample_points = true;
+  terms.figures = {{term_measure::magnitude_sum, term_statistic::lowest, {8.7e4, 0.05e4}},
+                   {term_measure::magnitude_sum, term_statistic::highest, {2.5e5, 0.05e5}},
+                   {term_measure::final_sum, term_statistic::lowest, {-91.0, 0.5}},
+                   {term_measure::final_sum, term_statistic::highest, {221.0, 0.5}},
+                   {term_measure::magnitude_ratio, term_statistic::median, {2.8e3, 0.05e3}},
+                   {term_measure::magnitude_ratio, term_statistic::highest, {3.5e5, 0.05e5}}};
+  f.statements.push_back(term_sums("at_sample_points", terms, aim, source));
   f.recipe.seed = 26;
   f.recipe.shapes_tried = 10;
   f.recipe.response_amplitude = 30.0;

@@ -12,6 +12,7 @@
 #include "datagen/properties/column_sum_statements.h"
 #include "datagen/properties/magnitude_sum.h"
 #include "datagen/properties/model_value_statements.h"
+#include "datagen/properties/order_sensitivity_statements.h"
 #include "datagen/properties/output_statements.h"
 #include "datagen/properties/spread_statements.h"
 #include "datagen/properties/theta_decimal_relations.h"
@@ -188,6 +189,11 @@ model_facts make_g27_facts() {
   f.statements.push_back(theta_in_spread_classes(unit, bind, source));
   // "theta(120,1) divided by 1000 gives theta(10,1) exactly".
   f.statements.push_back(theta_thousand_apart(120, 10, bind, source));
+  // "Summing in another order than the stated one moves such outputs by up to a few hundred
+  // units in the last place, and contracting products and sums into fused multiply-adds by
+  // up to about forty": at the bounds and the design of halves.
+  f.statements.push_back(order_sensitivity({xopt_at(0.0), xopt_at(1.0), xopt_at(0.5)}, {550.0, 450.0}, {40.0, 5.0},
+                                           aim, source));
   f.recipe.seed = 27;
   f.recipe.shapes_tried = 10;
   f.recipe.response_amplitude = 0.05;

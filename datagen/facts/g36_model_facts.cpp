@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "datagen/facts/g31_group_facts.h"
+#include "datagen/facts/reference_inputs.h"
 #include "datagen/properties/magnitude_sum.h"
 #include "datagen/properties/median_magnitude_statements.h"
+#include "datagen/properties/term_sum_statements.h"
 #include "datagen/properties/theta_width_statements.h"
 #include "datagen/properties/weight_statements.h"
 
@@ -127,6 +129,17 @@ model_facts make_g36_facts() {
                                                 "constraint model g36, weights"));
   // "for any input inside the bounds the weighted distance of every point stays below 6.7".
   f.statements.push_back(corner_distances_below(6.7, aim, "constraint model g36, performance"));
+  // "the 514 terms cancel heavily: the sum of their magnitudes is 26 to 900 times the final
+  // value, the running total 2 to 50 times", in designs inside the bounds: the bounds, the
+  // design of halves and the sample points.
+  term_sum_shape cancel;
+  cancel.inputs = {xopt_at(0.0), xopt_at(1.0), xopt_at(0.5)};
+  cancel.at_sample_points = true;
+  cancel.figures = {{term_measure::magnitude_ratio, term_statistic::lowest, {26.0, 0.5}},
+                    {term_measure::magnitude_ratio, term_statistic::highest, {900.0, 50.0}},
+                    {term_measure::running_ratio, term_statistic::lowest, {2.0, 0.5}},
+                    {term_measure::running_ratio, term_statistic::highest, {50.0, 5.0}}};
+  f.statements.push_back(term_sums("cancellation", cancel, aim, "constraint model g36, algorithms"));
   f.recipe.seed = 51;
   f.recipe.shapes_tried = 3;
   f.recipe.response_amplitude = 100.0;

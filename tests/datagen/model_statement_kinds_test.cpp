@@ -4,8 +4,8 @@
 // given input, of the range of the sample
 // values, of how many of them lie below a limit and of their nearness to short decimals, of
 // theta on the unit scale of the design box, of median magnitudes, of the nearest point's
-// correlation and of the trend alone, on a four-point fixture and on copies corrupted one way
-// each.
+// correlation, of the trend alone and its range, of the sums of the correlation terms and of
+// the output summed another way, on a four-point fixture and on copies corrupted one way each.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,15 +19,18 @@
 #include "datagen/properties/magnitude_sum.h"
 #include "datagen/properties/median_magnitude_statements.h"
 #include "datagen/properties/nearest_point_statements.h"
+#include "datagen/properties/order_sensitivity_statements.h"
 #include "datagen/properties/output_statements.h"
 #include "datagen/properties/point_subset_statements.h"
 #include "datagen/properties/sample_value_range.h"
 #include "datagen/properties/sample_values_near_decimals.h"
 #include "datagen/properties/spread_statements.h"
+#include "datagen/properties/term_sum_statements.h"
 #include "datagen/properties/theta_decimal_relations.h"
 #include "datagen/properties/theta_span_floor.h"
 #include "datagen/properties/theta_spread_classes.h"
 #include "datagen/properties/theta_width_statements.h"
+#include "datagen/properties/trend_statements.h"
 #include "datagen/properties/weight_rank_statements.h"
 
 namespace quivane::datagen {
@@ -401,6 +404,81 @@ TEST(ThetaThousandApart, ExactBothWays) {
       {"the larger an ulp off", set(0.000364877471230023, std::nextafter(0.364877471230023, 1.0)), false},
       {"as made, not a thousand apart", [](fixture&) {}, false},
   });
+}
+
+TEST(TrendInTheBox, ItsRangeTheSpanOfOneInputAndItsShareOfTheVariance) {
+  // 1 + 0.5 x1 + 0.25 x2 over [0.7, 2.2]^2: from 1.525 to 2.65; input 2 spans 0.375.
+  const auto range = trend_range_in_box({1.525, 1e-12}, {2.65, 1e-12}, strength::binding, "fixture");
+  const auto span = trend_span_of_input(2, {0.375, 1e-12}, strength::binding, "fixture");
+  const std::vector<corruption> cases = {
+      {"as made", [](fixture&) {}, true},
+      {"beta(2) 0.3", [](fixture& f) { f.beta[2] = 0.3; }, false},
+  };
+  expect_cases(*range, cases);
+  expect_cases(*span, cases);
+  // A negative slope takes the other bound: the range moves, the span stays.
+  const auto negative = [](fixture& f) { f.beta[2] = -0.25; };
+  expect_cases(*range, {{"beta(2) -0.25", negative, false}});
+  expect_cases(*span, {{"beta(2) -0.25", negative, true}});
+  // The fixture's output is 10 x1 at the points: a trend of 10 x1 accounts for all of it.
+  const auto share = trend_share_of_variance({1.0, 1e-12}, strength::target, "fixture");
+  expect_cases(*share, {
+      {"trend 10 x1", [](fixture& f) { f.beta = {0.0, 10.0, 0.0}; }, true},
+      {"trend 10 x1 + 5 x2", [](fixture& f) { f.beta = {0.0, 10.0, 5.0}; }, false},
+      {"as made", [](fixture&) {}, false},
+  });
+}
+
+TEST(TermSums, MagnitudesSumsAndRunningTotalsInIndexOrder) {
+  // Points far apart in the model's measure: at each point only its own weight counts.
+  const auto far_apart = [](fixture& f) { f.theta = {50.0, 50.0}; };
+  term_sum_shape own;
+  own.at_sample_points = true;
+  own.figures = {{term_measure::magnitude_sum, term_statistic::highest, {0.5, 1e-9}},
+                 {term_measure::final_sum, term_statistic::lowest, {-0.5, 1e-9}},
+                 {term_measure::magnitude_ratio, term_statistic::median, {1.0, 1e-9}}};
+  expect_cases(*term_sums("own", own, strength::target, "fixture"), {
+      {"far apart", far_apart, true},
+      {"pcoef(2) -0.7", [&](fixture& f) { far_apart(f), f.pcoef[1] = -0.7; }, false},
+      {"close: the others count", [](fixture&) {}, false},
+  });
+  // Points all close: the terms at point 1 are about 0.5, -0.5, -0.5 and 0.5, whose running
+  // total reaches 0.5 and ends near 0.
+  const auto close = [](fixture& f) { f.theta = {1e-12, 1e-12}; };
+  term_sum_shape running;
+  running.inputs = {{1.0, 1.0}};
+  running.figures = {{term_measure::largest_running, term_statistic::highest, {0.5, 1e-6}},
+                     {term_measure::magnitude_sum, term_statistic::highest, {2.0, 1e-6}},
+                     {term_measure::final_magnitude, term_statistic::highest, {0.0, 1e-6}}};
+  expect_cases(*term_sums("running", running, strength::target, "fixture"), {
+      {"close", close, true},
+      {"the same weights in another order run to 1", [&](fixture& f) { close(f), f.pcoef = {0.5, 0.5, -0.5, -0.5}; },
+       false},
+  });
+}
+
+TEST(OrderSensitivity, UnitsInTheLastPlaceOfTheOutputSummedAnotherWay) {
+  // Far from the points only the trend is left: 1 + 0.5 * 100 + 0.25 * 100 = 76 in any order.
+  const auto trend_only = [](fixture& f) {
+    f.evaluate = [](const surrogate_parameters& d, const double* x) {
+      return d.beta[0] + d.beta[1] * x[0] + d.beta[2] * x[1];
+    };
+  };
+  const auto moved = order_sensitivity({{100.0, 100.0}}, {0.0, 0.5}, {0.0, 0.5}, strength::target, "fixture");
+  expect_cases(*moved, {
+      {"exact sums", trend_only, true},
+      {"an evaluation 3 ulps off the sums", [](fixture& f) {
+         f.evaluate = [](const surrogate_parameters& d, const double* x) {
+           double v = d.beta[0] + d.beta[1] * x[0] + d.beta[2] * x[1];
+           for (int i = 0; i < 3; ++i) v = std::nextafter(v, HUGE_VAL);
+           return v;
+         };
+       }, false},
+  });
+  const auto three = order_sensitivity({{100.0, 100.0}}, {3.0, 0.5}, {3.0, 0.5}, strength::target, "fixture");
+  expect_cases(*three, {{"3 ulps is the move", [](fixture& f) {
+                           f.evaluate = [](const surrogate_parameters&, const double*) { return std::nextafter(std::nextafter(std::nextafter(76.0, 80.0), 80.0), 80.0); };
+                         }, true}});
 }
 
 }  // namespace
