@@ -68,6 +68,9 @@ model_relations g22_group_relations(const std::vector<std::string>& set_models,
   r.push_back(trend_form(trend_kind::constant, constant, bind, forms));
   r.push_back(output_form(true, log, bind, forms));
   r.push_back(output_form(false, plain, bind, forms));
+  // "the common value 0.000462835441774405 is the most frequent weight of every one of the
+  // 68": given theta, over the models that have data.
+  r.push_back(most_frequent_everywhere(theta, 0.000462835441774405, all_models, bind, "correlation weights of g28"));
   return r;
 }
 

@@ -6,6 +6,8 @@
 #include "datagen/facts/g10_group_facts.h"
 #include "datagen/facts/g22_group_facts.h"
 #include "datagen/properties/model_value_statements.h"
+#include "datagen/properties/theta_spread_classes.h"
+#include "datagen/properties/theta_width_statements.h"
 #include "datagen/properties/weight_order_statements.h"
 #include "datagen/properties/weight_statements.h"
 
@@ -120,6 +122,19 @@ model_facts make_g22_facts() {
   // lies between pcoef(467) and pcoef(354).
   f.statements.push_back(other_weights_between(2, 467, 354, bind, source));
   f.statements.push_back(column_sums_not_zero(0.0, bind, source));
+  // On the unit scale of the design vector, theta(k) (xupp(k) - xlow(k))^1.9: 0.001 for 95
+  // inputs, 1 for inputs 5 and 38, above 6 for input 37 and between 0.001 and 1 for the rest.
+  spread_classes unit;
+  unit.design_widths = true;
+  unit.at_floor = input_runs({{1, 4}, {7, 7}, {9, 13}, {15, 17}, {19, 20}, {22, 28}, {31, 31}, {33, 33}, {35, 35},
+                              {41, 60}, {63, 70}, {72, 81}, {83, 83}, {85, 92}, {94, 94}, {96, 97}, {99, 110},
+                              {112, 112}, {115, 115}, {119, 124}});
+  unit.at_one = {5, 38};
+  unit.above_one = {37};
+  unit.above_one_from = 6.0;
+  f.statements.push_back(theta_in_spread_classes(unit, bind, source));
+  // "Within the bounds every weighted distance stays below 9.5".
+  f.statements.push_back(widest_distance_within(0.0, 9.5, bind, source));
   f.recipe.seed = 22;
   f.recipe.shapes_tried = 40;
   f.recipe.response_amplitude = 2.0;

@@ -7,7 +7,12 @@
 #include "datagen/facts/g10_group_facts.h"
 #include "datagen/facts/g22_group_facts.h"
 #include "datagen/properties/model_value_statements.h"
+#include "datagen/properties/nearest_point_statements.h"
 #include "datagen/properties/spread_statements.h"
+#include "datagen/properties/term_sum_statements.h"
+#include "datagen/properties/theta_spread_classes.h"
+#include "datagen/properties/theta_width_statements.h"
+#include "datagen/properties/trend_statements.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
@@ -155,6 +160,32 @@ model_facts make_g25_facts() {
   f.sample_values->pinned = {{1, 1300.167}, {22, 2687.7566}, {313, 1550.2844}, {356, 1123.051}};
   f.references = g25_references();
   f.statements.push_back(orthogonal_to_trend(1.4e-14, 0.0, bind, source));
+  // "106 of them are c/w(k)^1.9 rounded to 15 significant digits: c = 0.001 for 104
+  // variables and c = 1 for variables 120 and 122"; the other 18 scaled back "lie above 0.001
+  // and below 0.18".
+  spread_classes unit;
+  unit.design_widths = true;
+  unit.at_floor = input_runs({{2, 10}, {12, 53}, {55, 57}, {60, 61}, {64, 65}, {68, 68}, {70, 71}, {73, 113},
+                              {121, 121}, {124, 124}});
+  unit.at_one = {120, 122};
+  unit.others_below = 0.18;
+  f.statements.push_back(theta_in_spread_classes(unit, bind, source));
+  // "The largest sum possible inside the box, sum_k theta(k) w(k)^1.9, is 2.953".
+  f.statements.push_back(widest_distance_within(2.9525, 2.9535, bind, source));
+  // "for every sample point the nearest other one keeps at least 85 % of its weight".
+  f.statements.push_back(nearest_correlations({1, 514, std::nullopt, 0.85}, aim, source));
+  // "Inside the box the trend ... ranges from 6.6508 to 7.8608, and of that span design
+  // variable 120 alone accounts for 0.9258": from the given beta.
+  f.statements.push_back(trend_range_in_box({6.6508, 0.00005}, {7.8608, 0.00005}, bind, source));
+  f.statements.push_back(trend_span_of_input(120, {0.9258, 0.00005}, bind, source));
+  // "over the sample points the trend alone accounts for 99.88 % of the variance of yj, and
+  // r(i) lies between -0.0352 and 0.0186": r(i) = yj - trend, the sum of the terms there.
+  f.statements.push_back(trend_share_of_variance({0.9988, 0.00005}, aim, source));
+  term_sum_shape residuals;
+  residuals.at_sample_points = true;
+  residuals.figures = {{term_measure::final_sum, term_statistic::lowest, {-0.0352, 0.00005}},
+                       {term_measure::final_sum, term_statistic::highest, {0.0186, 0.00005}}};
+  f.statements.push_back(term_sums("at_sample_points", residuals, aim, source));
   f.statements.push_back(sample_value_extremes(356, 22, 0, aim, source));
   f.statements.push_back(sigmasqr_of_weights(1e-13, aim, source));
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));

@@ -9,13 +9,20 @@
 #include "datagen/facts/g10_group_facts.h"
 #include "datagen/facts/g22_group_facts.h"
 #include "datagen/facts/g31_group_facts.h"
+#include "datagen/facts/reference_inputs.h"
 #include "datagen/properties/column_sum_statements.h"
 #include "datagen/properties/magnitude_sum.h"
 #include "datagen/properties/model_value_statements.h"
+#include "datagen/properties/nearest_point_statements.h"
+#include "datagen/properties/output_statements.h"
 #include "datagen/properties/point_subset_statements.h"
 #include "datagen/properties/spread_statements.h"
+#include "datagen/properties/term_sum_statements.h"
+#include "datagen/properties/theta_spread_classes.h"
+#include "datagen/properties/theta_width_statements.h"
 #include "datagen/properties/weight_rank_statements.h"
 #include "datagen/properties/weight_statements.h"
+#include "datagen/properties/weighted_pair_distances.h"
 
 namespace quivane::datagen {
 namespace {
@@ -188,6 +195,45 @@ model_facts make_g26_facts() {
   f.statements.push_back(weights_of_digits(15, 454, aim, source));
   f.statements.push_back(magnitude_ranks({{179, 513}}, aim, source));
   f.statements.push_back(large_weights_in(314, 514, 1000.0, 66, aim, source));
+  f.statements.push_back(lowest_numbered_of_largest(15, 372, aim, source));
+  // Rule 1: on the unit scale theta(k) w(k)^1.9 lies between 0.001 and 1: 105 inputs at the
+  // lower end, 61 and 63 at the upper, 17 strictly between, from input 66 (0.14 to 0.31) down
+  // to input 47 (below 0.03).
+  spread_classes unit;
+  unit.design_widths = true;
+  unit.at_floor = input_runs({{1, 4}, {7, 46}, {48, 52}, {54, 58}, {65, 65}, {68, 68}, {70, 71}, {73, 114},
+                              {118, 118}, {120, 121}, {123, 124}});
+  unit.at_one = {61, 63};
+  unit.lowest_at = 47;
+  unit.lowest = {0.015, 0.015};
+  unit.highest_at = 66;
+  unit.highest = {0.225, 0.085};
+  f.statements.push_back(theta_in_spread_classes(unit, bind, source));
+  // "the sum of the 124 weights in design units, which is below 3.28".
+  f.statements.push_back(widest_distance_within(0.0, 3.28, bind, source));
+  // The Trend step alone at the design of zeros and of ones, bit for bit.
+  f.statements.push_back(trend_exactly("lower_bounds", xopt_at(0.0), 1750.359090937104, bind, source));
+  f.statements.push_back(trend_exactly("upper_bounds", xopt_at(1.0), 1083.6055365964776, bind, source));
+  // The strongest correlation of a point with any other: median 0.985 over points 314 to 514,
+  // 0.899 over 1 to 313; "847 pairs above 0.99".
+  f.statements.push_back(nearest_correlations({314, 514, approximate{0.985, 0.0005}, std::nullopt}, aim, source));
+  f.statements.push_back(nearest_correlations({1, 313, approximate{0.899, 0.0005}, std::nullopt}, aim, source));
+  pair_distance_shape close;
+  close.below = -std::log(0.99);
+  close.below_count = 847;
+  f.statements.push_back(weighted_pair_distances(close, aim, source));
+  // "At each sample point the magnitudes of the 514 weighted terms add up to between 8.7e4
+  // and 2.5e5, while their sum, y(i) - t(i), lies between -91 and 221; the median ratio of
+  // the two is about 2.8e3 and the largest about 3.5e5."
+  term_sum_shape terms;
+  terms.at_sample_points = true;
+  terms.figures = {{term_measure::magnitude_sum, term_statistic::lowest, {8.7e4, 0.05e4}},
+                   {term_measure::magnitude_sum, term_statistic::highest, {2.5e5, 0.05e5}},
+                   {term_measure::final_sum, term_statistic::lowest, {-91.0, 0.5}},
+                   {term_measure::final_sum, term_statistic::highest, {221.0, 0.5}},
+                   {term_measure::magnitude_ratio, term_statistic::median, {2.8e3, 0.05e3}},
+                   {term_measure::magnitude_ratio, term_statistic::highest, {3.5e5, 0.05e5}}};
+  f.statements.push_back(term_sums("at_sample_points", terms, aim, source));
   f.recipe.seed = 26;
   f.recipe.shapes_tried = 10;
   f.recipe.response_amplitude = 30.0;

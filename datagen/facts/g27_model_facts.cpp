@@ -12,8 +12,11 @@
 #include "datagen/properties/column_sum_statements.h"
 #include "datagen/properties/magnitude_sum.h"
 #include "datagen/properties/model_value_statements.h"
+#include "datagen/properties/order_sensitivity_statements.h"
 #include "datagen/properties/output_statements.h"
 #include "datagen/properties/spread_statements.h"
+#include "datagen/properties/theta_decimal_relations.h"
+#include "datagen/properties/theta_spread_classes.h"
 #include "datagen/properties/weight_rank_statements.h"
 #include "datagen/properties/weight_statements.h"
 
@@ -176,6 +179,21 @@ model_facts make_g27_facts() {
   f.statements.push_back(largest_at(5, {512, 431, 507, 509, 21}, bind, source));
   f.statements.push_back(sample_value_extremes(356, 22, 0, aim, source));
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
+  // Rule of 28.103: theta(k) from 0.001 w(k)^-1.9 to w(k)^-1.9, both taken to 15 digits: 106
+  // at the lower end, 120 and 122 at the upper, the other 16 strictly between.
+  spread_classes unit;
+  unit.design_widths = true;
+  unit.at_floor = input_runs({{2, 3}, {5, 53}, {55, 57}, {60, 62}, {64, 65}, {68, 71}, {73, 113}, {121, 121},
+                              {124, 124}});
+  unit.at_one = {120, 122};
+  f.statements.push_back(theta_in_spread_classes(unit, bind, source));
+  // "theta(120,1) divided by 1000 gives theta(10,1) exactly".
+  f.statements.push_back(theta_thousand_apart(120, 10, bind, source));
+  // "Summing in another order than the stated one moves such outputs by up to a few hundred
+  // units in the last place, and contracting products and sums into fused multiply-adds by
+  // up to about forty": at the bounds and the design of halves.
+  f.statements.push_back(order_sensitivity({xopt_at(0.0), xopt_at(1.0), xopt_at(0.5)}, {550.0, 450.0}, {40.0, 5.0},
+                                           aim, source));
   f.recipe.seed = 27;
   f.recipe.shapes_tried = 10;
   f.recipe.response_amplitude = 0.05;

@@ -11,6 +11,7 @@
 #include "datagen/properties/weight_order_statements.h"
 #include "datagen/properties/weight_rank_statements.h"
 #include "datagen/properties/weight_statements.h"
+#include "datagen/properties/weighted_pair_distances.h"
 
 namespace quivane::datagen {
 namespace {
@@ -153,6 +154,12 @@ model_facts make_g28_facts() {
   // "sigmasqr equals (1/514) sum_ij pcoef(i) R(i,j) pcoef(j) to a relative 2e-13", and "to all
   // of its 15 digits": half a unit of the 15th digit of 1780.13021064464, 2.8e-15 of it.
   f.statements.push_back(sigmasqr_of_weights(2.8e-15, aim, source));
+  // "200 pairs, points 11 and 48 the closest of them, have a correlation above 0.99".
+  pair_distance_shape close;
+  close.ranked = {{1, 11, 48, std::nullopt}};
+  close.below = -std::log(0.99);
+  close.below_count = 200;
+  f.statements.push_back(weighted_pair_distances(close, aim, source));
   f.recipe.seed = 28;
   f.recipe.shapes_tried = 40;
   f.recipe.response_amplitude = 2.0;

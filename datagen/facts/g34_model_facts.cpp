@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "datagen/facts/g31_group_facts.h"
+#include "datagen/properties/median_magnitude_statements.h"
 #include "datagen/properties/spread_statements.h"
 #include "datagen/properties/weight_statements.h"
 
@@ -123,6 +124,10 @@ model_facts make_g34_facts() {
   f.statements.push_back(weights_of_at_most_digits(15, bind, "constraint model g34, coefficients"));
   // "mean magnitude 1.31".
   f.statements.push_back(block_mean_magnitude(1, 514, 1.31, 0.005, aim, "constraint model g34, coefficients"));
+  // "median magnitude 0.64"; the nine fine points' weights all above it.
+  f.statements.push_back(median_magnitude({0.64, 0.005}, aim, "constraint model g34, coefficients"));
+  f.statements.push_back(above_median_magnitude("fine_points", {4, 9, 11, 13, 17, 21, 27, 48, 204}, aim,
+                                                "constraint model g34, coefficients"));
   f.statements.push_back(signed_sum(true, 336.8372, 0.00005, aim, "constraint model g34, failure handling"));
   f.statements.push_back(signed_sum(false, -336.8372, 0.00005, aim, "constraint model g34, failure handling"));
   f.recipe.seed = 31;

@@ -4,7 +4,11 @@
 #include <limits>
 
 #include "datagen/facts/g31_group_facts.h"
+#include "datagen/facts/reference_inputs.h"
 #include "datagen/properties/magnitude_sum.h"
+#include "datagen/properties/median_magnitude_statements.h"
+#include "datagen/properties/term_sum_statements.h"
+#include "datagen/properties/theta_width_statements.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
@@ -109,6 +113,33 @@ model_facts make_g36_facts() {
   f.statements.push_back(weights_of_at_most_digits(15, aim, "constraint model g36, weights"));
   // "sum of magnitudes about 3.2e5".
   f.statements.push_back(magnitude_sum_is(3.2e5, 0.05e5, aim, "constraint model g36, weights"));
+  // The median magnitude over the second block (points 314 to 514) "about four times", over
+  // the nine clustered points "about seven times" that over the 299 spread points (1 to 313
+  // but the nine, 2, 120, 281, 309 and 313).
+  const std::vector<int> nine = {4, 9, 11, 13, 17, 21, 27, 48, 204};
+  std::vector<int> spread, second;
+  for (int i = 1; i <= 313; ++i)
+    if (std::find(nine.begin(), nine.end(), i) == nine.end() && i != 2 && i != 120 && i != 281 && i != 309 &&
+        i != 313)
+      spread.push_back(i);
+  for (int i = 314; i <= 514; ++i) second.push_back(i);
+  f.statements.push_back(median_magnitude_ratio("second_block", second, spread, {4.0, 0.5}, aim,
+                                                "constraint model g36, weights"));
+  f.statements.push_back(median_magnitude_ratio("nine_points", nine, spread, {7.0, 0.5}, aim,
+                                                "constraint model g36, weights"));
+  // "for any input inside the bounds the weighted distance of every point stays below 6.7".
+  f.statements.push_back(corner_distances_below(6.7, aim, "constraint model g36, performance"));
+  // "the 514 terms cancel heavily: the sum of their magnitudes is 26 to 900 times the final
+  // value, the running total 2 to 50 times", in designs inside the bounds: the bounds, the
+  // design of halves and the sample points.
+  term_sum_shape cancel;
+  cancel.inputs = {xopt_at(0.0), xopt_at(1.0), xopt_at(0.5)};
+  cancel.at_sample_points = true;
+  cancel.figures = {{term_measure::magnitude_ratio, term_statistic::lowest, {26.0, 0.5}},
+                    {term_measure::magnitude_ratio, term_statistic::highest, {900.0, 50.0}},
+                    {term_measure::running_ratio, term_statistic::lowest, {2.0, 0.5}},
+                    {term_measure::running_ratio, term_statistic::highest, {50.0, 5.0}}};
+  f.statements.push_back(term_sums("cancellation", cancel, aim, "constraint model g36, algorithms"));
   f.recipe.seed = 51;
   f.recipe.shapes_tried = 3;
   f.recipe.response_amplitude = 100.0;

@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "datagen/facts/g31_group_facts.h"
+#include "datagen/facts/reference_inputs.h"
 #include "datagen/properties/model_value_statements.h"
 #include "datagen/properties/point_subset_statements.h"
+#include "datagen/properties/term_sum_statements.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
@@ -112,6 +114,16 @@ model_facts make_g37_facts() {
   // "these values lie between about 21.1 (sample point 80) and 50.4 (sample point 114)".
   f.statements.push_back(sample_value_extremes(80, 114, 0, aim, "constraint model g37, weights"));
   f.statements.push_back(sample_values_reach(21.1, 50.4, 1, aim, "constraint model g37, weights"));
+  // "at the lower bounds, the upper bounds, the midpoints and the sample points, the partial
+  // sums of step 6 move between about 45 and 73 away from beta(0), while the final predictor
+  // stays within 0.7 of it".
+  term_sum_shape partial;
+  partial.inputs = {xopt_at(0.0), xopt_at(1.0), xopt_at(0.5)};
+  partial.at_sample_points = true;
+  partial.figures = {{term_measure::largest_running, term_statistic::lowest, {45.0, 0.5}},
+                     {term_measure::largest_running, term_statistic::highest, {73.0, 0.5}},
+                     {term_measure::final_magnitude, term_statistic::highest, {0.35, 0.35}}};
+  f.statements.push_back(term_sums("partial_sums", partial, aim, "constraint model g37, weights"));
   f.recipe.seed = 61;
   f.recipe.shapes_tried = 3;
   f.recipe.response_amplitude = 0.2;

@@ -22,4 +22,18 @@ std::shared_ptr<const model_statement> output_about(std::string label, std::vect
       tag, std::move(source));
 }
 
+std::shared_ptr<const model_statement> trend_exactly(std::string label, std::vector<double> xin, double value,
+                                                     strength tag, std::string source) {
+  std::string text = list(shortest_decimal(value) + " at", xin);
+  text.pop_back();
+  return judged_by(
+      "trend." + label, text,
+      [xin = std::move(xin), value](const model_view& v) {
+        double yj = v.data.beta[0];
+        for (std::size_t k = 0; k < xin.size(); ++k) yj += v.data.beta[k + 1] * xin[k];
+        return judged{yj == value, "trend " + shortest_decimal(yj) + " (stated " + shortest_decimal(value) + ")"};
+      },
+      tag, std::move(source));
+}
+
 }  // namespace quivane::datagen

@@ -17,4 +17,8 @@ namespace quivane::datagen {
 std::shared_ptr<const model_statement> output_about(std::string label, std::vector<double> xin, approximate value,
                                                     strength tag, std::string source);
 
+// The trend alone at XIN, beta(0) + beta(k) xin(k) added in index order, is VALUE bit for bit.
+std::shared_ptr<const model_statement> trend_exactly(std::string label, std::vector<double> xin, double value,
+                                                     strength tag, std::string source);
+
 }  // namespace quivane::datagen

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <map>
 #include <set>
 
 #include "datagen/emit.h"
@@ -125,7 +126,48 @@ class values_not_elsewhere_relation final : public model_relation {
   std::vector<std::string> others_;
 };
 
+class most_frequent_relation final : public model_relation {
+ public:
+  most_frequent_relation(own_field field, double value, std::vector<std::string> models, strength tag,
+                         std::string source)
+      : model_relation(tag, std::move(source)), field_(field), value_(value), models_(std::move(models)) {}
+  property_result check(const std::vector<model_data>& models) const override {
+    const std::string name = std::string("relation.") + field_name(field_) + ".most_frequent_" + shortest_decimal(value_);
+    const std::uint64_t want = std::bit_cast<std::uint64_t>(value_);
+    int held = 0;
+    std::string first;
+    for (const std::string& of : models_) {
+      const model_data* m = find(models, of);
+      if (!m) return quivane::datagen::check(name, tag(), false, of + " has no data");
+      std::map<std::uint64_t, int> counts;
+      for (double v : values_of(field_, *m)) ++counts[std::bit_cast<std::uint64_t>(v)];
+      const int own = counts[want];
+      bool most = own > 0;
+      for (const auto& [bits, count] : counts)
+        if (bits != want && count >= own) most = false;
+      if (most)
+        ++held;
+      else if (first.empty())
+        first = ", first not in " + of + " (" + std::to_string(own) + " times)";
+    }
+    return quivane::datagen::check(name, tag(), held == static_cast<int>(models_.size()),
+                                   "most frequent in " + std::to_string(held) + " of " +
+                                       std::to_string(models_.size()) + " models" + first);
+  }
+
+ private:
+  own_field field_;
+  double value_;
+  std::vector<std::string> models_;
+};
+
 }  // namespace
+
+std::shared_ptr<const model_relation> most_frequent_everywhere(own_field field, double value,
+                                                              std::vector<std::string> models, strength tag,
+                                                              std::string source) {
+  return std::make_shared<most_frequent_relation>(field, value, std::move(models), tag, std::move(source));
+}
 
 std::shared_ptr<const model_relation> tables_differ(std::string of, std::vector<own_field> fields,
                                                     std::vector<std::string> others, strength tag,

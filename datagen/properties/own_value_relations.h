@@ -4,7 +4,9 @@
 //   model of OTHERS ("their theta, beta, pcoef and sigmasqr differ from those of g22");
 // - no value of a table of OF (at INDICES, 1-based, or all of them) occurs, as a double,
 //   among the values of the tables AMONG of any other model of OTHERS ("no value of its
-//   beta, pcoef, offset or sigmasqr occurs in another constraint model").
+//   beta, pcoef, offset or sigmasqr occurs in another constraint model");
+// - VALUE occurs in the table FIELD of every model of MODELS more often than any other
+//   value ("the common value is the most frequent weight of every one of them").
 #pragma once
 
 #include <memory>
@@ -25,5 +27,9 @@ std::shared_ptr<const model_relation> values_not_elsewhere(std::string of, own_f
                                                            std::vector<own_field> among,
                                                            std::vector<std::string> others, strength tag,
                                                            std::string source);
+
+std::shared_ptr<const model_relation> most_frequent_everywhere(own_field field, double value,
+                                                              std::vector<std::string> models, strength tag,
+                                                              std::string source);
 
 }  // namespace quivane::datagen

@@ -9,6 +9,7 @@
 #include "datagen/emit.h"
 #include "datagen/facts/facts_text.h"
 #include "datagen/facts/model_facts.h"
+#include "datagen/properties/judged_statement.h"
 
 namespace quivane::datagen {
 namespace {
@@ -87,6 +88,18 @@ std::shared_ptr<const model_statement> theta_thousand_times(int of, int base, bo
 std::shared_ptr<const model_statement> theta_decimal_of_quotient(int k, double numerator, double width, int ulps,
                                                                  strength tag, std::string source) {
   return std::make_shared<quotient_statement>(k, numerator, width, ulps, tag, std::move(source));
+}
+
+std::shared_ptr<const model_statement> theta_thousand_apart(int of, int base, strength tag, std::string source) {
+  return judged_by(
+      "theta(" + std::to_string(of) + ").thousand_apart(" + std::to_string(base) + ")", "exact both ways",
+      [=](const model_view& v) {
+        const double high = v.data.theta[of - 1], low = v.data.theta[base - 1];
+        return judged{high / 1000.0 == low && low * 1000.0 == high,
+                      shortest_decimal(high) + " / 1000 gives " + shortest_decimal(high / 1000.0) + "; " +
+                          shortest_decimal(low) + " * 1000 gives " + shortest_decimal(low * 1000.0)};
+      },
+      tag, std::move(source));
 }
 
 }  // namespace quivane::datagen

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "datagen/facts/design_ranges.h"
 #include "datagen/properties/judged_statement.h"
 
 namespace quivane::datagen {
@@ -31,7 +32,20 @@ bool one_unit_apart(double a, double b) {
 
 bool listed(const std::vector<int>& v, int k) { return std::find(v.begin(), v.end(), k) != v.end(); }
 
+
 }  // namespace
+
+std::vector<int> input_runs(const std::vector<std::pair<int, int>>& runs) {
+  std::vector<int> out;
+  for (const auto& [first, last] : runs)
+    for (int k = first; k <= last; ++k) out.push_back(k);
+  return out;
+}
+
+double design_width(int k) {
+  const design_range& r = design_ranges()[static_cast<std::size_t>(k - 1)];
+  return milli_value(r.upp_milli - r.low_milli);
+}
 
 double to_15_digits(double v) {
   char text[40];
@@ -46,9 +60,12 @@ double column_spread(const double* s, int n, int k) {
 }
 
 std::shared_ptr<const model_statement> theta_in_spread_classes(spread_classes c, strength tag, std::string source) {
-  const std::string text = list("floor", c.at_floor) + list("off by one", c.off_by_one) + list("one", c.at_one) +
-                           std::to_string(c.lowest_at) + " " + shortest_decimal(c.lowest.value) + " " +
-                           std::to_string(c.highest_at) + " " + shortest_decimal(c.highest.value);
+  std::string text = list("floor", c.at_floor) + list("off by one", c.off_by_one) + list("one", c.at_one) +
+                     std::to_string(c.lowest_at) + " " + shortest_decimal(c.lowest.value) + " " +
+                     std::to_string(c.highest_at) + " " + shortest_decimal(c.highest.value);
+  if (c.design_widths)
+    text += " widths" + list("", c.above_one) + shortest_decimal(c.above_one_from) + " " +
+            shortest_decimal(c.others_below);
   return judged_by(
       "theta.spread_classes", text,
       [c](const model_view& v) {
@@ -56,7 +73,8 @@ std::shared_ptr<const model_statement> theta_in_spread_classes(spread_classes c,
         double low = HUGE_VAL, high = -HUGE_VAL;
         for (int k = 1; k <= v.facts.d; ++k) {
           const double theta = v.data.theta[k - 1];
-          const double rp = std::pow(column_spread(v.data.s, v.facts.n, k), v.data.p);
+          const double spread = c.design_widths ? design_width(k) : column_spread(v.data.s, v.facts.n, k);
+          const double rp = std::pow(spread, v.data.p);
           const double floor = to_15_digits(0.001 / rp);
           bool ok = false;
           if (listed(c.at_floor, k)) {
@@ -65,17 +83,20 @@ std::shared_ptr<const model_statement> theta_in_spread_classes(spread_classes c,
             ok = one_unit_apart(theta, floor);
           } else if (listed(c.at_one, k)) {
             ok = theta == to_15_digits(1.0 / rp);
+          } else if (listed(c.above_one, k)) {
+            ok = theta * rp > c.above_one_from;
           } else {
             const double scaled = theta * rp;
-            ok = scaled > 0.001 && scaled < 1.0;
+            ok = scaled > 0.001 && scaled < c.others_below;
             if (scaled < low) low = scaled, low_at = k;
             if (scaled > high) high = scaled, high_at = k;
           }
           if (!ok && wrong++ == 0) first_wrong = k;
         }
-        const bool ends = low_at == c.lowest_at && high_at == c.highest_at &&
-                          std::fabs(low - c.lowest.value) <= c.lowest.half_width &&
-                          std::fabs(high - c.highest.value) <= c.highest.half_width;
+        const bool unstated = c.lowest_at == 0 && c.highest_at == 0;
+        const bool ends = unstated || (low_at == c.lowest_at && high_at == c.highest_at &&
+                                       std::fabs(low - c.lowest.value) <= c.lowest.half_width &&
+                                       std::fabs(high - c.highest.value) <= c.highest.half_width);
         return judged{wrong == 0 && ends, std::to_string(wrong) + " inputs out of their class (first " +
                                               std::to_string(first_wrong) + "); others from " +
                                               shortest_decimal(low) + " at " + std::to_string(low_at) + " to " +

@@ -86,4 +86,20 @@ std::shared_ptr<const model_statement> column_magnitudes_within(double low, doub
       tag, std::move(source));
 }
 
+std::shared_ptr<const model_statement> lowest_numbered_of_largest(int count, int point, strength tag,
+                                                                  std::string source) {
+  return judged_by(
+      "pcoef.lowest_numbered_of_largest_" + std::to_string(count), std::to_string(point),
+      [=](const model_view& v) {
+        std::vector<int> order(static_cast<std::size_t>(v.facts.n));
+        std::iota(order.begin(), order.end(), 0);
+        const auto top = order.begin() + std::min<std::ptrdiff_t>(count, v.facts.n);
+        std::partial_sort(order.begin(), top, order.end(),
+                          [&](int a, int b) { return std::fabs(v.data.pcoef[a]) > std::fabs(v.data.pcoef[b]); });
+        const int lowest = *std::min_element(order.begin(), top) + 1;
+        return judged{lowest == point, "lowest-numbered point " + std::to_string(lowest)};
+      },
+      tag, std::move(source));
+}
+
 }  // namespace quivane::datagen

@@ -5,7 +5,8 @@
 // - COUNT weights need exactly DIGITS significant digits in their shortest decimal;
 // - COUNT of the weights at points FIRST..LAST have a magnitude of at least LOW ("66 of the
 //   72 weights above 1000 are theirs");
-// - every sum of magnitudes sum_i |pcoef(i) s(i,k)|, over the inputs k, lies in [LOW, HIGH].
+// - every sum of magnitudes sum_i |pcoef(i) s(i,k)|, over the inputs k, lies in [LOW, HIGH];
+// - POINT is the lowest-numbered of the COUNT largest magnitudes.
 #pragma once
 
 #include <memory>
@@ -28,5 +29,7 @@ std::shared_ptr<const model_statement> large_weights_in(int first, int last, dou
                                                         std::string source);
 std::shared_ptr<const model_statement> column_magnitudes_within(double low, double high, strength tag,
                                                                 std::string source);
+std::shared_ptr<const model_statement> lowest_numbered_of_largest(int count, int point, strength tag,
+                                                                  std::string source);
 
 }  // namespace quivane::datagen

@@ -109,5 +109,19 @@ TEST(OwnValueRelations, HoldOnAGroupAndRejectEachBreak) {
   });
 }
 
+TEST(OwnValueRelations, AValueMostFrequentInEveryModel) {
+  // beta is (1, 0, 0) in each: 0 the most frequent.
+  const model_relations relations = {
+      most_frequent_everywhere(own_field::beta, 0.0, {"ga", "gb", "gc"}, strength::binding, "t"),
+  };
+  expect_cases(relations, {
+      {"as made", [](group&) {}, {true}},
+      {"a tie in one model", [](group& g) { g.b.beta[2] = 2.0; }, {false}},
+      {"another value more frequent", [](group& g) { g.c.beta = {1.0, 1.0, 0.0}; }, {false}},
+      {"negative zero is another double", [](group& g) { g.a.beta = {1.0, -0.0, -0.0}; }, {false}},
+      {"a model missing", [](group& g) { g.c.facts.name.assign("gx"); }, {false}},
+  });
+}
+
 }  // namespace
 }  // namespace quivane::datagen

@@ -2,8 +2,10 @@
 // magnitudes, of the weights against the columns, of their mean magnitude over a block and
 // of those at named points, of their ranks, digits and column magnitudes, of the output at a
 // given input, of the range of the sample
-// values, of how many of them lie below a limit and of their nearness to short decimals, on a
-// four-point fixture and on copies corrupted one way each.
+// values, of how many of them lie below a limit and of their nearness to short decimals, of
+// theta on the unit scale of the design box, of median magnitudes, of the nearest point's
+// correlation, of the trend alone and its range, of the sums of the correlation terms and of
+// the output summed another way, on a four-point fixture and on copies corrupted one way each.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,12 +17,20 @@
 #include "datagen/properties/column_sum_statements.h"
 #include "datagen/properties/index_order_trend_sums.h"
 #include "datagen/properties/magnitude_sum.h"
+#include "datagen/properties/median_magnitude_statements.h"
+#include "datagen/properties/nearest_point_statements.h"
+#include "datagen/properties/order_sensitivity_statements.h"
 #include "datagen/properties/output_statements.h"
 #include "datagen/properties/point_subset_statements.h"
 #include "datagen/properties/sample_value_range.h"
 #include "datagen/properties/sample_values_near_decimals.h"
 #include "datagen/properties/spread_statements.h"
+#include "datagen/properties/term_sum_statements.h"
+#include "datagen/properties/theta_decimal_relations.h"
 #include "datagen/properties/theta_span_floor.h"
+#include "datagen/properties/theta_spread_classes.h"
+#include "datagen/properties/theta_width_statements.h"
+#include "datagen/properties/trend_statements.h"
 #include "datagen/properties/weight_rank_statements.h"
 
 namespace quivane::datagen {
@@ -34,6 +44,7 @@ struct fixture {
   std::vector<double> s = {1, 2, 3, 4, /* input 2 */ 1, 1, 2, 2};
   std::vector<double> theta = {floor_of_3, 0.5};
   std::vector<double> pcoef = {0.5, -0.5, -0.5, 0.5};
+  std::vector<double> beta = {1.0, 0.5, 0.25};
   // Ten times the first coordinate: 10, 20, 30 and 40 at the points.
   model_evaluator evaluate = [](const surrogate_parameters&, const double* xin) { return 10.0 * xin[0]; };
 
@@ -44,7 +55,7 @@ struct fixture {
   }
 
   property_result check(const model_statement& statement) const {
-    const surrogate_parameters data{4, 0, 1.9, s.data(), theta.data(), 0.0, nullptr, 0.0, pcoef.data(), 0.0, nullptr};
+    const surrogate_parameters data{4, 0, 1.9, s.data(), theta.data(), 0.0, beta.data(), 0.0, pcoef.data(), 0.0, nullptr};
     return statement.check(model_view{facts, data, evaluate});
   }
 };
@@ -279,6 +290,195 @@ TEST(SampleValuesNearDecimals, CountsEveryValueOffItsDecimal) {
       {"a value between decimals", [](fixture& f) { f.s[2] = 3.0005; }, false},
       {"a NaN value", [](fixture& f) { f.s[0] = std::numeric_limits<double>::quiet_NaN(); }, false},
   });
+}
+
+// Inputs 1 and 2 span 0.7 to 2.2 in the design box: 1.5 wide.
+constexpr double floor_of_width = 0.000462835441774405;  // 0.001 / 1.5^1.9 to 15 digits
+
+TEST(ThetaUnitClasses, ScaledByTheDesignWidthsNotTheSampleSpread) {
+  spread_classes above;
+  above.design_widths = true;
+  above.at_floor = {1};
+  above.above_one = {2};
+  above.above_one_from = 1.05;  // 0.5 * 1.5^1.9 is 1.08
+  spread_classes below;
+  below.design_widths = true;
+  below.at_floor = {1};
+  below.others_below = 0.18;
+  const auto at_width_floor = [](fixture& f) { f.theta[0] = floor_of_width; };
+  const auto with = [at_width_floor](double theta2) {
+    return [at_width_floor, theta2](fixture& f) {
+      at_width_floor(f);
+      f.theta[1] = theta2;
+    };
+  };
+  expect_cases(*theta_in_spread_classes(above, strength::binding, "fixture"), {
+      {"floor of the width, input 2 above", at_width_floor, true},
+      {"the floor of the sample spread instead", [](fixture&) {}, false},
+      {"the samples spread wider: the width holds", [&](fixture& f) { at_width_floor(f), f.s[3] = 9.0; }, true},
+      {"input 2 scaled to 1.04", with(0.48), false},
+  });
+  expect_cases(*theta_in_spread_classes(below, strength::binding, "fixture"), {
+      {"input 2 scaled to 0.108", with(0.05), true},
+      {"input 2 scaled to 0.216", with(0.1), false},
+      {"input 2 scaled to 0.00086, below the open range", with(0.0004), false},
+  });
+}
+
+TEST(ThetaWidths, TheWidestDistanceAndThatOfEachPointToItsFarthestCorner) {
+  // sum theta(k) 1.5^1.9: 0.5 * 2.16 + floor_of_3 * 2.16 = 1.0806.
+  const auto widest = widest_distance_within(1.0, 1.1, strength::binding, "fixture");
+  expect_cases(*widest, {
+      {"as made", [](fixture&) {}, true},
+      {"theta(2) 0.6", [](fixture& f) { f.theta[1] = 0.6; }, false},
+      {"theta(2) 0.45, below the low end", [](fixture& f) { f.theta[1] = 0.45; }, false},
+  });
+  // Point 4's input 2 at 2.0 lies 1.3 from the lower bound: 0.5 * 1.3^1.9 = 0.82 is the largest.
+  const auto corners = corner_distances_below(0.9, strength::target, "fixture");
+  expect_cases(*corners, {
+      {"as made", [](fixture&) {}, true},
+      {"point 4's input 2 on its upper bound, 1.5 from the lower", [](fixture& f) { f.s[7] = 2.2; }, false},
+  });
+}
+
+TEST(MedianMagnitude, TheMiddleOfTheMagnitudesTheirRatioAndTheWeightsAboveIt) {
+  const auto median = median_magnitude({0.5, 0.01}, strength::target, "fixture");
+  expect_cases(*median, {
+      {"as made", [](fixture&) {}, true},
+      {"one large weight leaves the median", [](fixture& f) { f.pcoef[0] = 3.0; }, true},
+      {"two large weights: the mean of the middle two", [](fixture& f) { f.pcoef[0] = 3.0, f.pcoef[1] = -3.0; },
+       false},
+  });
+  const auto ratio = median_magnitude_ratio("first_two", {1, 2}, {3, 4}, {1.0, 0.1}, strength::target, "fixture");
+  expect_cases(*ratio, {
+      {"as made", [](fixture&) {}, true},
+      {"a larger weight among the first two", [](fixture& f) { f.pcoef[0] = 2.0; }, false},
+      {"both blocks scaled alike", [](fixture& f) { for (double& p : f.pcoef) p *= 7.0; }, true},
+  });
+  const auto above = above_median_magnitude("first", {1}, strength::target, "fixture");
+  expect_cases(*above, {
+      {"equal to the median is not above it", [](fixture&) {}, false},
+      {"just above", [](fixture& f) { f.pcoef[0] = 0.6; }, true},
+  });
+}
+
+TEST(WeightRanks, TheLowestNumberedOfTheLargest) {
+  const auto lowest = lowest_numbered_of_largest(2, 1, strength::target, "fixture");
+  expect_cases(*lowest, {
+      {"points 1 and 4 the largest", [](fixture& f) { f.pcoef[0] = 0.9, f.pcoef[3] = 0.8; }, true},
+      {"points 2 and 4 the largest", [](fixture& f) { f.pcoef[1] = -0.9, f.pcoef[3] = 0.8; }, false},
+  });
+}
+
+TEST(NearestCorrelations, TheMedianAndTheLeastOverABlock) {
+  // Points 1 and 2, and 3 and 4, differ only in input 1: each point's nearest keeps 0.99988.
+  const auto nearest = nearest_correlations({1, 4, approximate{0.9999, 0.0001}, 0.99}, strength::target, "fixture");
+  expect_cases(*nearest, {
+      {"as made", [](fixture&) {}, true},
+      {"point 1 moved off its partner in input 2: the least falls", [](fixture& f) { f.s[4] = 3.0; }, false},
+      {"theta(1) larger: every pair farther", [](fixture& f) { f.theta[0] = 0.05; }, false},
+  });
+  const auto late = nearest_correlations({3, 4, std::nullopt, 0.99}, strength::target, "fixture");
+  expect_cases(*late, {{"point 1 moved does not count for points 3 and 4", [](fixture& f) { f.s[4] = 3.0; }, true}});
+}
+
+TEST(TrendExactly, TheTrendAloneInIndexOrderBitForBit) {
+  // 1 + 0.5 * 2 + 0.25 * 4 = 3 at (2, 4); (1e16 + 0.5) - 1e16 is 0 in index order, 0.5 otherwise.
+  const auto trend = trend_exactly("fixture", {2.0, 4.0}, 3.0, strength::binding, "fixture");
+  expect_cases(*trend, {
+      {"as made", [](fixture&) {}, true},
+      {"beta(2) 2^-50 larger", [](fixture& f) { f.beta[2] = 0.25 + 0x1p-50; }, false},
+      {"the sample weights play no part", [](fixture& f) { f.pcoef[0] = 100.0; }, true},
+  });
+  const auto ordered = trend_exactly("ordered", {1.0, -1.0}, 0.0, strength::binding, "fixture");
+  expect_cases(*ordered, {{"index order", [](fixture& f) { f.beta = {1e16, 0.5, 1e16}; }, true}});
+}
+
+TEST(ThetaThousandApart, ExactBothWays) {
+  const auto apart = theta_thousand_apart(2, 1, strength::binding, "fixture");
+  const auto set = [](double low, double high) {
+    return [low, high](fixture& f) { f.theta = {low, high}; };
+  };
+  expect_cases(*apart, {
+      {"0.364877471230023 and a thousandth of it", set(0.000364877471230023, 0.364877471230023), true},
+      {"the larger an ulp off", set(0.000364877471230023, std::nextafter(0.364877471230023, 1.0)), false},
+      {"as made, not a thousand apart", [](fixture&) {}, false},
+  });
+}
+
+TEST(TrendInTheBox, ItsRangeTheSpanOfOneInputAndItsShareOfTheVariance) {
+  // 1 + 0.5 x1 + 0.25 x2 over [0.7, 2.2]^2: from 1.525 to 2.65; input 2 spans 0.375.
+  const auto range = trend_range_in_box({1.525, 1e-12}, {2.65, 1e-12}, strength::binding, "fixture");
+  const auto span = trend_span_of_input(2, {0.375, 1e-12}, strength::binding, "fixture");
+  const std::vector<corruption> cases = {
+      {"as made", [](fixture&) {}, true},
+      {"beta(2) 0.3", [](fixture& f) { f.beta[2] = 0.3; }, false},
+  };
+  expect_cases(*range, cases);
+  expect_cases(*span, cases);
+  // A negative slope takes the other bound: the range moves, the span stays.
+  const auto negative = [](fixture& f) { f.beta[2] = -0.25; };
+  expect_cases(*range, {{"beta(2) -0.25", negative, false}});
+  expect_cases(*span, {{"beta(2) -0.25", negative, true}});
+  // The fixture's output is 10 x1 at the points: a trend of 10 x1 accounts for all of it.
+  const auto share = trend_share_of_variance({1.0, 1e-12}, strength::target, "fixture");
+  expect_cases(*share, {
+      {"trend 10 x1", [](fixture& f) { f.beta = {0.0, 10.0, 0.0}; }, true},
+      {"trend 10 x1 + 5 x2", [](fixture& f) { f.beta = {0.0, 10.0, 5.0}; }, false},
+      {"as made", [](fixture&) {}, false},
+  });
+}
+
+TEST(TermSums, MagnitudesSumsAndRunningTotalsInIndexOrder) {
+  // Points far apart in the model's measure: at each point only its own weight counts.
+  const auto far_apart = [](fixture& f) { f.theta = {50.0, 50.0}; };
+  term_sum_shape own;
+  own.at_sample_points = true;
+  own.figures = {{term_measure::magnitude_sum, term_statistic::highest, {0.5, 1e-9}},
+                 {term_measure::final_sum, term_statistic::lowest, {-0.5, 1e-9}},
+                 {term_measure::magnitude_ratio, term_statistic::median, {1.0, 1e-9}}};
+  expect_cases(*term_sums("own", own, strength::target, "fixture"), {
+      {"far apart", far_apart, true},
+      {"pcoef(2) -0.7", [&](fixture& f) { far_apart(f), f.pcoef[1] = -0.7; }, false},
+      {"close: the others count", [](fixture&) {}, false},
+  });
+  // Points all close: the terms at point 1 are about 0.5, -0.5, -0.5 and 0.5, whose running
+  // total reaches 0.5 and ends near 0.
+  const auto close = [](fixture& f) { f.theta = {1e-12, 1e-12}; };
+  term_sum_shape running;
+  running.inputs = {{1.0, 1.0}};
+  running.figures = {{term_measure::largest_running, term_statistic::highest, {0.5, 1e-6}},
+                     {term_measure::magnitude_sum, term_statistic::highest, {2.0, 1e-6}},
+                     {term_measure::final_magnitude, term_statistic::highest, {0.0, 1e-6}}};
+  expect_cases(*term_sums("running", running, strength::target, "fixture"), {
+      {"close", close, true},
+      {"the same weights in another order run to 1", [&](fixture& f) { close(f), f.pcoef = {0.5, 0.5, -0.5, -0.5}; },
+       false},
+  });
+}
+
+TEST(OrderSensitivity, UnitsInTheLastPlaceOfTheOutputSummedAnotherWay) {
+  // Far from the points only the trend is left: 1 + 0.5 * 100 + 0.25 * 100 = 76 in any order.
+  const auto trend_only = [](fixture& f) {
+    f.evaluate = [](const surrogate_parameters& d, const double* x) {
+      return d.beta[0] + d.beta[1] * x[0] + d.beta[2] * x[1];
+    };
+  };
+  const auto moved = order_sensitivity({{100.0, 100.0}}, {0.0, 0.5}, {0.0, 0.5}, strength::target, "fixture");
+  expect_cases(*moved, {
+      {"exact sums", trend_only, true},
+      {"an evaluation 3 ulps off the sums", [](fixture& f) {
+         f.evaluate = [](const surrogate_parameters& d, const double* x) {
+           double v = d.beta[0] + d.beta[1] * x[0] + d.beta[2] * x[1];
+           for (int i = 0; i < 3; ++i) v = std::nextafter(v, HUGE_VAL);
+           return v;
+         };
+       }, false},
+  });
+  const auto three = order_sensitivity({{100.0, 100.0}}, {3.0, 0.5}, {3.0, 0.5}, strength::target, "fixture");
+  expect_cases(*three, {{"3 ulps is the move", [](fixture& f) {
+                           f.evaluate = [](const surrogate_parameters&, const double*) { return std::nextafter(std::nextafter(std::nextafter(76.0, 80.0), 80.0), 80.0); };
+                         }, true}});
 }
 
 }  // namespace
