@@ -79,6 +79,15 @@ pool_build build_g10_set(const point_table& g1, const pool_options& options) {
   const pool_repair_result r = repair_pool(c, g, place, options.moves, random);
   out.score_before = r.before;
   out.score_after = r.after;
+  if (options.redraw.rows) {
+    out.redraw_rows = options.redraw.rows(column_major(c));
+    const pool_redraw_result d =
+        redraw_rows(c, g, place, out.redraw_rows, options.redraw.misses, options.redraw.draws, random);
+    out.misses_before = d.misses_before;
+    out.misses_after = d.misses_after;
+    out.draws = d.draws;
+    out.redrawn = d.kept;
+  }
   out.s = column_major(c);
   return out;
 }

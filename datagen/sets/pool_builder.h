@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "datagen/properties/set_property.h"
@@ -13,9 +14,19 @@
 
 namespace quivane::datagen {
 
+// Rows whose free cells are drawn again after the search, one cell at a time, keeping the
+// search's score and never raising MISSES, until MISSES is zero or DRAWS are spent. ROWS and
+// MISSES see the table, column by column; no ROWS: no redraw.
+struct pool_redraw {
+  std::function<std::vector<int>(const std::vector<double>&)> rows;  // table points, from 1
+  std::function<int(const std::vector<double>&)> misses;
+  long draws = 20'000;
+};
+
 struct pool_options {
   std::uint64_t seed = 0x9001'0544'0124'0008ull;
   long moves = 400'000;
+  pool_redraw redraw;
 };
 
 struct pool_build {
@@ -24,6 +35,9 @@ struct pool_build {
   std::vector<int> g1_slots;  // the table point of each shared part, in the order of g1.parts
   std::vector<int> clustered_free;  // on-grid clustered points that copy no g1 point
   double score_before = 0.0, score_after = 0.0;
+  int misses_before = 0, misses_after = 0;  // of the redraw, where there is one
+  long draws = 0, redrawn = 0;               // cells tried and cells kept by it
+  std::vector<int> redraw_rows;              // the rows it drew again
 };
 
 // G1 is g1's committed table (253 x 91).

@@ -17,10 +17,12 @@ struct pool_cells {
   std::vector<char> locked;
   std::vector<pool_role> role;  // [i - 1]
   std::vector<int> star_of;     // [i - 1]: centre of the point's star, 0 for none
+  std::vector<char> drawn;      // cells a star centre drew before it was locked
 
   pool_cells(int points, int inputs)
       : n(points), d(inputs), milli(static_cast<std::size_t>(points) * inputs, 0),
-        locked(milli.size(), 0), role(points, pool_role::clustered), star_of(points, 0) {}
+        locked(milli.size(), 0), role(points, pool_role::clustered), star_of(points, 0),
+        drawn(milli.size(), 0) {}
   int& at(int i, int k) { return milli[(i - 1) * d + (k - 1)]; }
   int at(int i, int k) const { return milli[(i - 1) * d + (k - 1)]; }
   bool is_locked(int i, int k) const { return locked[(i - 1) * d + (k - 1)] != 0; }

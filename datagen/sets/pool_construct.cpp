@@ -254,6 +254,12 @@ void lock_point(pool_cells& c, int i) {
   for (int k = 1; k <= c.d; ++k) c.locked[(i - 1) * c.d + k - 1] = 1;
 }
 
+// The cells of point I that draw_point drew (ONLY, or every input), the given ones not.
+void mark_drawn(pool_cells& c, int i, const std::vector<int>& only) {
+  for (int k = 1; k <= c.d; ++k)
+    if ((only.empty() || contains(only, k)) && !c.is_locked(i, k)) c.drawn[(i - 1) * c.d + k - 1] = 1;
+}
+
 double unit_gap(const pool_cells& c, int a, int b) {
   double sum = 0.0;
   for (int k = 1; k <= c.d; ++k) {
@@ -309,10 +315,12 @@ void place_stars(pool_cells& c, const g10_structure& g, const cluster_place& pla
     if (s.centre == c.n) {
     } else if (!s.ssss_only) {
       draw_point(c, s.centre, place, place.spread, random, {});
+      mark_drawn(c, s.centre, {});
       lock_point(c, s.centre);
     } else {
       for (int k = 1; k <= c.d; ++k) c.set(s.centre, k, c.at(c.n, k), false);
       draw_point(c, s.centre, place, 0.3, random, ssss_moving);
+      mark_drawn(c, s.centre, ssss_moving);
       lock_point(c, s.centre);
     }
     const std::vector<int> all = range(1, c.d);

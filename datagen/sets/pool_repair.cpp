@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "datagen/facts/design_ranges.h"
+
 namespace quivane::datagen {
 namespace {
 
@@ -195,6 +197,89 @@ void set_cells(pool_cells& c, search& s, int k, int i, int mi, int j, int mj) {
 }  // namespace
 
 double pool_violation(const pool_cells& c, const g10_structure& g) { return search(c, g).score(); }
+
+pool_redraw_result redraw_rows(pool_cells& c, const g10_structure& g, const cluster_place& place,
+                               const std::vector<int>& rows, const std::function<int(const std::vector<double>&)>& misses,
+                               long draws, prng& random) {
+  search s(c, g);
+  std::vector<double> table(static_cast<std::size_t>(c.n) * c.d);
+  const auto store = [&](int i, int k) { table[(i - 1) + static_cast<std::size_t>(k - 1) * c.n] = milli_value(c.at(i, k)); };
+  for (int k = 1; k <= c.d; ++k)
+    for (int i = 1; i <= c.n; ++i) store(i, k);
+  std::vector<int> spread_points;
+  for (int i = 1; i < c.n; ++i)
+    if (c.of(i + 1) == pool_role::spread) spread_points.push_back(i);
+  const auto star_of_centre = [&](int i) -> const g10_star* {
+    for (const g10_star& st : g.stars)
+      if (st.centre == i + 1) return &st;
+    return nullptr;
+  };
+  std::vector<int> movable_rows;
+  for (int r : rows)
+    if (movable(c, r - 1) || (c.of(r) == pool_role::star_centre && star_of_centre(r - 1))) movable_rows.push_back(r - 1);
+  // One move: cells (point from 0, input) and their new values, applied in order.
+  struct cell_change {
+    int point, k, from, to;
+  };
+  std::vector<cell_change> move;
+  const auto apply = [&](bool forward) {
+    for (std::size_t e = 0; e < move.size(); ++e) {
+      const cell_change& m = forward ? move[e] : move[move.size() - 1 - e];
+      const int old = c.at(m.point + 1, m.k);
+      c.at(m.point + 1, m.k) = forward ? m.to : m.from;
+      s.changed(m.point, m.k, old);
+      store(m.point + 1, m.k);
+    }
+  };
+  pool_redraw_result result;
+  result.misses_before = result.misses_after = misses(table);
+  const double score = s.score();
+  for (long draw = 0; draw < draws && result.misses_after > 0 && !movable_rows.empty(); ++draw) {
+    const int i = movable_rows[random.below(static_cast<int>(movable_rows.size()))];
+    const int k = 1 + random.below(c.d);
+    const int mi_old = c.at(i + 1, k);
+    move.clear();
+    if (c.of(i + 1) == pool_role::star_centre) {
+      // A star centre's drawn cell moves with its members, which keep their steps from it.
+      const g10_star* st = star_of_centre(i);
+      if (!c.drawn[static_cast<std::size_t>(i) * c.d + k - 1]) continue;
+      const int to = draw_near(k, place.centre[k - 1], st->ssss_only ? 0.3 : place.spread, random, place.avoid);
+      if (to == mi_old) continue;
+      move.push_back({i, k, mi_old, to});
+      const design_range& r = design_ranges()[k - 1];
+      bool inside = true;
+      for (int m : st->members) {
+        const int v = c.at(m, k) + to - mi_old;
+        inside = inside && v >= r.low_milli && v <= r.upp_milli;
+        move.push_back({m - 1, k, c.at(m, k), v});
+      }
+      if (!inside) continue;
+    } else if (c.is_locked(i + 1, k)) {
+      continue;
+    } else if (s.spread[i]) {
+      const int j = spread_points[random.below(static_cast<int>(spread_points.size()))];
+      if (j == i || c.is_locked(j + 1, k) || c.at(j + 1, k) == mi_old) continue;
+      move.push_back({i, k, mi_old, c.at(j + 1, k)});
+      move.push_back({j, k, c.at(j + 1, k), mi_old});
+    } else {
+      const int to = draw_near(k, place.centre[k - 1], place.spread, random, place.avoid);
+      if (to == mi_old) continue;
+      move.push_back({i, k, mi_old, to});
+    }
+    ++result.draws;
+    apply(true);
+    if (s.score() <= score) {
+      const int now = misses(table);
+      if (now <= result.misses_after) {
+        result.misses_after = now;
+        ++result.kept;
+        continue;
+      }
+    }
+    apply(false);
+  }
+  return result;
+}
 
 pool_repair_result repair_pool(pool_cells& c, const g10_structure& g, const cluster_place& place, long moves,
                           prng& random) {

@@ -5,6 +5,9 @@
 // the fewest differing coordinates, and the values only the group of 40 holds.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "datagen/facts/g10_set_structure.h"
 #include "datagen/sets/pool_cells.h"
 #include "datagen/sets/pool_construct.h"
@@ -19,6 +22,18 @@ struct pool_repair_result {
 
 pool_repair_result repair_pool(pool_cells& c, const g10_structure& g, const cluster_place& place, long moves,
                           prng& random);
+
+struct pool_redraw_result {
+  int misses_before = 0, misses_after = 0;
+  long draws = 0, kept = 0;
+};
+
+// Draws free cells of ROWS again, by the search's own moves (a swap with another spread point
+// in the column, a fresh level for a clustered point), keeping a move only where the score
+// does not rise and MISSES of the table (column by column) does not rise.
+pool_redraw_result redraw_rows(pool_cells& c, const g10_structure& g, const cluster_place& place,
+                               const std::vector<int>& rows, const std::function<int(const std::vector<double>&)>& misses,
+                               long draws, prng& random);
 
 // The score alone, for the builder's report and the tests.
 double pool_violation(const pool_cells& c, const g10_structure& g);

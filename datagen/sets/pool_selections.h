@@ -17,6 +17,8 @@ struct selection_order {
   std::vector<int> points;  // the table point at each position
 };
 
+inline constexpr std::uint64_t pool_selection_seed = 0x5e1e'c710'0411'0001ull;
+
 // TABLE is the 544-point table; throws std::runtime_error where the stated counts cannot
 // be met from it.
 std::vector<selection_order> make_selections(const point_table& table, std::uint64_t seed);

@@ -33,25 +33,34 @@ const set_fact_list* facts_of_selection(const std::string& name) {
 
 }  // namespace
 
-pool_sets make_pool_sets(const point_table& g1) {
+pool_sets make_pool_sets(const point_table& g1, const pool_redraw& redraw) {
   pool_sets out;
   const auto t0 = std::chrono::steady_clock::now();
-  const pool_options options;
+  pool_options options;
+  options.redraw = redraw;
   out.table = build_g10_set(g1, options);
   std::printf("pool: violation score %.6g after construction, %.6g after the search\n", out.table.score_before,
               out.table.score_after);
+  if (redraw.rows) {
+    std::printf("pool: rows drawn again for the fixed tails:");
+    for (int r : out.table.redraw_rows) std::printf(" %d", r);
+    std::printf("\n");
+    std::printf("pool: redraw of the rows of fixed tails: %d outputs out of reach before, %d after; %ld cells drawn, "
+                "%ld kept\n",
+                out.table.misses_before, out.table.misses_after, out.table.draws, out.table.redrawn);
+  }
   out.sets.push_back({"g10", 544, 124, out.table.s,
                       facts_text(g10_sample_set_facts()) + "pool " + std::to_string(options.seed) + " " +
-                          std::to_string(options.moves) + "\n",
+                          std::to_string(options.moves) + (redraw.rows ? " redraw " + std::to_string(options.redraw.draws) : "") +
+                          "\n",
                       seconds_since(t0)});
-  const std::uint64_t selection_seed = 0x5e1e'c710'0411'0001ull;
   const point_table table{544, 124, out.table.s.data()};
-  for (const selection_order& o : make_selections(table, selection_seed)) {
+  for (const selection_order& o : make_selections(table, pool_selection_seed)) {
     const auto t1 = std::chrono::steady_clock::now();
     std::string order_text = "order";
     for (int p : o.points) order_text += ' ' + std::to_string(p);
     out.sets.push_back({o.name, static_cast<int>(o.points.size()), 124, selection_table(table, o.points),
-                        facts_text(*facts_of_selection(o.name)) + "selection " + std::to_string(selection_seed) + "\n" +
+                        facts_text(*facts_of_selection(o.name)) + "selection " + std::to_string(pool_selection_seed) + "\n" +
                             order_text + "\n",
                         seconds_since(t1)});
   }

@@ -1,0 +1,34 @@
+// The outputs stated bit for bit that the given last weights of g13, g43 and g48 leave out of
+// reach on the committed 544 table, and the table points the pool would draw again for them:
+// the points of the given last weights and the sample points where such an output is stated.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "datagen/weights/fixed_tail_redraw.h"
+#include "models/model_data.h"
+
+namespace quivane::datagen {
+namespace {
+
+TEST(FixedTailRedraw, NamesTheOutputsOutOfReachAndThePointsTheyDependOn) {
+  const std::vector<double> table(sample_set_g10, sample_set_g10 + 544 * 124);
+  const std::vector<tail_reach_model> models = pool_tail_models();
+  ASSERT_EQ(models.size(), 3u);
+  // g13 at sample point 2; g43 at the lower design bounds and sample point 313; g48 at
+  // sample points 2 and 3.
+  const int out_of_reach[] = {1, 2, 2};
+  std::set<int> rows;
+  for (std::size_t m = 0; m < models.size(); ++m) {
+    EXPECT_EQ(outputs_out_of_reach(models[m], table), out_of_reach[m]) << models[m].facts->name;
+    for (int p : tail_rows_of_unreachable(models[m], table)) rows.insert(p);
+  }
+  EXPECT_EQ(tail_rows_of_unreachable(models[0], table), (std::vector<int>{542, 543, 544, 2}));
+  // Besides g13's: the table points of the selection's last five rows and of its rows 2
+  // and 3.
+  EXPECT_EQ(rows, (std::set<int>{2, 3, 429, 540, 541, 542, 543, 544}));
+}
+
+}  // namespace
+}  // namespace quivane::datagen
