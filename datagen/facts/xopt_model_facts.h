@@ -22,6 +22,7 @@ std::vector<reference_output> far_and_non_finite(double far);
 const model_facts& g39_model_facts();
 const model_facts& g40_model_facts();
 const model_facts& g41_model_facts();
+const model_facts& g42_model_facts();
 const model_facts& g43_model_facts();
 const model_facts& g44_model_facts();
 const model_facts& g45_model_facts();

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -54,7 +56,8 @@ TEST_P(XoptModelFacts, StatementsOnGivenValuesHold) {
   // Six scalars and their pairing, theta and beta, the trend's kind, positive theta, seven
   // statistics of theta, the stated outputs and the statements of the slopes.
   int slope_statements = 0;
-  for (const auto& s : f.statements) slope_statements += s->name().rfind("beta.", 0) == 0;
+  for (const auto& s : f.statements)
+    slope_statements += s->name().rfind("beta.", 0) == 0 || s->name().rfind("theta.", 0) == 0;
   EXPECT_EQ(checked, 18 + static_cast<int>(f.references.size()) + slope_statements);
 }
 
@@ -107,6 +110,37 @@ TEST(G44Facts, FittedSlopesKeepTheStatedRules) {
   for (int j = 0; j < 11; ++j) EXPECT_LT(f.beta[static_cast<std::size_t>(order[j])], 0.0) << "beta(" << order[j] << ")";
 }
 
+// g42's theta for the 45 inputs just above their floor: 0.001 / w(k)^1.9 for the width w(k)
+// of the design range, times 1 + r with r from 1.4e-7 to 6.4e-6 (1.0e-4 at the given input
+// 15), at most 15 digits, no two alike and none on a floor value; 67 distinct values in all.
+TEST(G42Facts, NearFloorThetaKeepTheRule) {
+  const model_facts& f = g42_model_facts();
+  const std::vector<int> near = {2,  3,  8,  9,  10, 15, 19, 23,  24,  25,  27,  29,  42,  46,  49,
+                                 53, 56, 58, 59, 62, 65, 68, 69,  71,  75,  76,  77,  80,  82,  83,
+                                 84, 85, 87, 91, 92, 95, 102, 104, 109, 110, 115, 117, 118, 119, 122};
+  const std::vector<design_range>& box = design_ranges();
+  std::vector<double> seen;
+  for (int k : near) {
+    const double t = f.theta[static_cast<std::size_t>(k - 1)];
+    const double r = t * std::pow(box[k - 1].upp - box[k - 1].low, 1.9) / 0.001 - 1.0;
+    if (k == 15)
+      EXPECT_NEAR(r, 1.0e-4, 0.05e-4);
+    else {
+      EXPECT_GE(r, 1.4e-7) << k;
+      EXPECT_LE(r, 6.4e-6) << k;
+    }
+    char text[40];
+    std::snprintf(text, sizeof text, "%.14e", t);
+    EXPECT_EQ(std::strtod(text, nullptr), t) << k;
+    seen.push_back(t);
+  }
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
+  std::vector<double> all = f.theta;
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(std::unique(all.begin(), all.end()) - all.begin(), 67);
+}
+
 // g43's outputs at sample points and given inputs need its invented weights; its theta, the
 // floor of theta over the set's ranges and its far and non-finite outputs need none.
 TEST(G43ModelFacts, StatementsOnGivenValuesHold) {
@@ -129,7 +163,7 @@ TEST(G43ModelFacts, StatementsOnGivenValuesHold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(G39ToG47, XoptModelFacts,
-                         ::testing::Values(&g39_model_facts, &g40_model_facts, &g41_model_facts, &g44_model_facts,
+                         ::testing::Values(&g39_model_facts, &g40_model_facts, &g41_model_facts, &g42_model_facts, &g44_model_facts,
                                            &g46_model_facts),
                          [](const auto& test) { return test.param().name; });
 

@@ -1,0 +1,230 @@
+// The facts of constraint model g42: 124 inputs, the 514 points of g22's set, a trend linear
+// in every input and log-transformed output. theta is given but for 44 inputs just above
+// their floor, which are made here; beta(0), ten slopes and the size of beta(122) are given,
+// the other slopes are the generalised-least-squares trend of the fit, found by the
+// generator from sample values shaped on a trend of its own. Not in the catalogue: with the
+// committed 514-point set its values are lowest and highest at other points than the
+// stated ones (300 and 95).
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "datagen/facts/g48_group_facts.h"
+#include "datagen/facts/reference_inputs.h"
+#include "datagen/facts/xopt_model_facts.h"
+#include "datagen/properties/index_order_trend_sums.h"
+#include "datagen/properties/model_value_statements.h"
+#include "datagen/properties/theta_spread_classes.h"
+#include "datagen/properties/trend_statements.h"
+#include "datagen/properties/weight_statements.h"
+
+namespace quivane::datagen {
+namespace {
+
+constexpr strength bind = strength::binding;
+constexpr strength aim = strength::target;
+const char* const source = "constraint model g42";
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+// 0 marks the inputs just above their floor whose values are made by g42_near_floor_theta.
+std::vector<double> g42_given_theta() {
+  const double f = 0.000462835441774405, o = 0.0;
+  return {
+      /*   1 */ f, o, o, f, 0.0130628660160517,
+      /*   6 */ 1.24992989863067, 0.00718685050670359, o, o, o,
+      /*  11 */ f, f, f, f, 0.000462881501304754,
+      /*  16 */ f, f, f, o, f,
+      /*  21 */ f, f, o, o, o,
+      /*  26 */ f, o, 0.00203366757880979, o, 0.00851450185091385,
+      /*  31 */ f, f, 0.00711114167470795, 0.00670853530417828, f,
+      /*  36 */ 0.016272031505902, 4.62835441774405, 0.0902897500928748, 0.462835441774405, 0.132170675730242,
+      /*  41 */ f, o, f, f, f,
+      /*  46 */ o, f, f, o, f,
+      /*  51 */ f, f, o, 0.00147538250010252, f,
+      /*  56 */ o, f, o, o, 0.00365165734633667,
+      /*  61 */ 0.00363719864747208, o, f, f, o,
+      /*  66 */ f, 0.00332663856075638, o, o, f,
+      /*  71 */ o, f, f, f, o,
+      /*  76 */ o, o, f, f, o,
+      /*  81 */ f, o, o, o, o,
+      /*  86 */ f, o, f, f, f,
+      /*  91 */ o, o, f, f, o,
+      /*  96 */ f, f, f, f, f,
+      /* 101 */ f, o, f, o, f,
+      /* 106 */ f, f, f, o, o,
+      /* 111 */ f, f, 0.000327327309140129, f, o,
+      /* 116 */ 0.000267943365634073, o, o, o, 0.000364877471230023,
+      /* 121 */ 0.000364877471230023, o, 0.00373213196614723, 0.001,
+  };
+}
+
+// The 44 inputs just above the floor: theta(k) is 0.001 / w(k)^1.9 times 1 + r, w(k) the width
+// of the design range, written to 15 digits; r runs geometrically from 1.5e-7 at the first of
+// them to 6.3e-6 at the last, so that no two are equal and each stays inside the stated band.
+std::vector<double> g42_near_floor_theta() {
+  std::vector<double> theta = g42_given_theta();
+  std::vector<int> near;
+  for (int k = 1; k <= 124; ++k)
+    if (theta[static_cast<std::size_t>(k - 1)] == 0.0) near.push_back(k);
+  const double first = 1.5e-7, last = 6.3e-6;
+  for (std::size_t j = 0; j < near.size(); ++j) {
+    const int k = near[j];
+    const double r = first * std::pow(last / first, static_cast<double>(j) / static_cast<double>(near.size() - 1));
+    theta[static_cast<std::size_t>(k - 1)] = to_15_digits(0.001 / std::pow(design_width(k), 1.9) * (1.0 + r));
+  }
+  return theta;
+}
+
+const std::vector<int> g42_given_slopes = {1, 6, 7, 18, 37, 38, 39, 40, 122, 124};
+
+std::vector<int> g42_free_slopes() {
+  std::vector<int> free;
+  for (int k = 1; k <= 124; ++k)
+    if (std::find(g42_given_slopes.begin(), g42_given_slopes.end(), k) == g42_given_slopes.end()) free.push_back(k);
+  return free;
+}
+
+// beta(0) and the given slopes; beta(122) is the slope of the largest size but the five
+// largest, negative since the largest slope is smaller.
+std::vector<double> g42_given_beta() {
+  std::vector<double> b(125, 0.0);
+  b[0] = 12.2368208640921;
+  b[1] = -0.000497616555351758;
+  b[6] = -0.0347906458126508;
+  b[7] = 0.000943634616915322;
+  b[18] = -3.68824848074212e-6;
+  b[37] = -1.56468612239382;
+  b[38] = -0.00558375338893818;
+  b[39] = -0.10891964427493;
+  b[40] = -0.00317634393167124;
+  b[122] = -0.00215015955615135;
+  b[124] = 0.000273949668042605;
+  return b;
+}
+
+// The trend the sample values are shaped on: the given coefficients, and the 114 others
+// in [1e-4, 9e-4) in size, 63 of them negative, in a fixed order of their own.
+std::vector<double> g42_shape_beta() {
+  std::vector<double> b = g42_given_beta();
+  const std::vector<int> free = g42_free_slopes();
+  for (std::size_t j = 0; j < free.size(); ++j) {
+    const double phase = std::fmod(0.6180339887498949 * static_cast<double>(j + 1), 1.0);
+    const double size = std::round((1e-4 + 8e-4 * phase) * 1e9) / 1e9;
+    b[static_cast<std::size_t>(free[j])] = (j * 37) % free.size() < 63 ? -size : size;
+  }
+  return b;
+}
+
+// The floor values of range 1.5 and 1.7 are the only ones held by more than one input.
+theta_properties g42_theta_properties(const std::vector<double>& theta) {
+  theta_properties t;
+  for (double floor : {0.000462835441774405, 0.000364877471230023}) {
+    std::vector<int> at;
+    for (int k = 1; k <= 124; ++k)
+      if (theta[static_cast<std::size_t>(k - 1)] == floor) at.push_back(k);
+    t.repeats.push_back({at});
+  }
+  t.minimum_index = 116;
+  t.maximum_index = 37;
+  t.distinct_count = 67;
+  t.above = 0.1;
+  t.above_indices = {6, 37, 39, 40};
+  t.largest_two = {6, 37};
+  return t;
+}
+
+std::vector<given_weight> g42_given_pcoef() {
+  return {
+      {1, -0.0365173550597472},  {2, 0.327941963577517},   {3, 0.0743993484021293},  {4, -0.785546617819452},
+      {9, 0.694416620857185},    {11, 0.665542463935512},  {13, -0.446915377761843}, {17, 1.30576243269931},
+      {21, -0.915162292834528},  {27, -0.0338974881135519}, {48, -0.447529832058044}, {204, -0.101355587076445},
+      {512, 2.3488291768936},    {513, -0.403516003416972}, {514, -1.51606575883336},
+  };
+}
+
+pcoef_properties g42_pcoef_properties() {
+  pcoef_properties p;
+  p.minimum_index = stated<int>{514, bind};
+  p.maximum_index = stated<int>{512, bind};
+  p.positive_count = stated<int>{260, aim};
+  p.negative_count = stated<int>{254, aim};
+  p.none_zero = stated<bool>{true, bind};
+  p.exact_sum = stated<approximate>{{0.0, 1e-14}, bind};
+  return p;
+}
+
+std::vector<reference_output> g42_references() {
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<reference_output> r;
+  r.push_back({"x37_far", midpoint_with(37, 16.8), output_kind::trend_exactly, 0, 0, bind});
+  std::vector<double> beyond = xopt_at(1.0);
+  for (double& x : beyond) x += 20.0;
+  r.push_back({"xupp_plus_20", beyond, output_kind::trend_exactly, 0, 0, bind});
+  // One infinite input: exactly the offset for +inf at input 37, +inf for -inf there and for
+  // +inf at input 7; both of these: NaN.
+  r.push_back({"x37_inf", midpoint_with(37, inf), output_kind::trend_exactly, 0, 0, bind});
+  r.push_back({"x37_minus_inf", midpoint_with(37, -inf), output_kind::trend_exactly, 0, 0, bind});
+  r.push_back({"x7_inf", midpoint_with(7, inf), output_kind::trend_exactly, 0, 0, bind});
+  std::vector<double> both = midpoint_with(37, inf);
+  both[6] = inf;
+  r.push_back({"x7_x37_inf", both, output_kind::nan, 0, 0, bind});
+  r.push_back({"x5_nan", midpoint_with(5, nan), output_kind::nan, 0, 0, bind});
+  return r;
+}
+
+model_facts make_g42_facts() {
+  model_facts f = xopt_model_base("g42", 12.2368208640921);
+  f.trend = trend_kind::linear;
+  f.uselog = 1;
+  f.offset = 7252.10343727807;
+  f.sigmasqr = 0.000403695154316795;
+  f.theta = g42_near_floor_theta();
+  // The slopes of the fit are not known before the solve: the shape's stand in for them.
+  f.beta = g42_shape_beta();
+  f.theta_stats = g42_theta_properties(f.theta);
+  f.given_pcoef = g42_given_pcoef();
+  f.pcoef = g42_pcoef_properties();
+  f.references = g42_references();
+  // "within 3e-9 of a number with three decimals" at every sample point; point 313 gives
+  // the constraint's limit.
+  f.sample_values = sample_value_grid{};
+  f.sample_values->decimals = 3;
+  f.sample_values->absolute = 3e-9;
+  f.sample_values->everywhere = true;
+  f.sample_values->pinned = {{313, 14812.8009999999}};
+  spread_classes widths;
+  widths.design_widths = true;
+  widths.at_one = {39};
+  widths.above_one = {6, 37};
+  for (int k = 1; k <= 124; ++k)
+    if (f.theta[static_cast<std::size_t>(k - 1)] == to_15_digits(0.001 / std::pow(design_width(k), 1.9)))
+      widths.at_floor.push_back(k);
+  f.statements.push_back(theta_in_spread_classes(widths, bind, source));
+  f.statements.push_back(slopes_within(-1.56468612239382, 0.000943634616915322, bind, source));
+  f.statements.push_back(slope_counts(71, 53, 18, aim, source));
+  f.statements.push_back(orthogonal_to_trend(2e-14, 1.2e-12, bind, source));
+  f.statements.push_back(sample_value_extremes(300, 95, 0, bind, source));
+  f.statements.push_back(sigmasqr_of_weights(1e-13, bind, source));
+  f.statements.push_back(weights_of_at_most_digits(15, aim, source));
+  f.recipe.seed = 1;
+  f.recipe.shapes_tried = 3;
+  f.recipe.lattice_values = 220;
+  f.recipe.tolerance_share = 0.5;
+  f.recipe.measured_share = 0.95;
+  f.recipe.block_size = 10;
+  f.recipe.range_margin = 0.05;
+  f.recipe.response_amplitude = 0.05;
+  f.recipe.noise_amplitude = 0.02;
+  f.recipe.free_slopes = g42_free_slopes();
+  f.recipe.shape_beta = g42_shape_beta();
+  return f;
+}
+
+}  // namespace
+
+const model_facts& g42_model_facts() {
+  static const model_facts facts = make_g42_facts();
+  return facts;
+}
+
+}  // namespace quivane::datagen
