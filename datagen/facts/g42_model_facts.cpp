@@ -7,7 +7,6 @@
 // stated ones (300 and 95).
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "datagen/facts/g48_group_facts.h"
 #include "datagen/facts/reference_inputs.h"
@@ -24,7 +23,6 @@ namespace {
 constexpr strength bind = strength::binding;
 constexpr strength aim = strength::target;
 const char* const source = "constraint model g42";
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 // 0 marks the inputs just above their floor whose values are made by g42_near_floor_theta.
 std::vector<double> g42_given_theta() {
@@ -153,24 +151,8 @@ pcoef_properties g42_pcoef_properties() {
   return p;
 }
 
-std::vector<reference_output> g42_references() {
-  const double inf = std::numeric_limits<double>::infinity();
-  std::vector<reference_output> r;
-  r.push_back({"x37_far", midpoint_with(37, 16.8), output_kind::trend_exactly, 0, 0, bind});
-  std::vector<double> beyond = xopt_at(1.0);
-  for (double& x : beyond) x += 20.0;
-  r.push_back({"xupp_plus_20", beyond, output_kind::trend_exactly, 0, 0, bind});
-  // One infinite input: exactly the offset for +inf at input 37, +inf for -inf there and for
-  // +inf at input 7; both of these: NaN.
-  r.push_back({"x37_inf", midpoint_with(37, inf), output_kind::trend_exactly, 0, 0, bind});
-  r.push_back({"x37_minus_inf", midpoint_with(37, -inf), output_kind::trend_exactly, 0, 0, bind});
-  r.push_back({"x7_inf", midpoint_with(7, inf), output_kind::trend_exactly, 0, 0, bind});
-  std::vector<double> both = midpoint_with(37, inf);
-  both[6] = inf;
-  r.push_back({"x7_x37_inf", both, output_kind::nan, 0, 0, bind});
-  r.push_back({"x5_nan", midpoint_with(5, nan), output_kind::nan, 0, 0, bind});
-  return r;
-}
+// Input 37 beyond its bounds leaves the trend alone; +inf at input 7 rises with its positive slope.
+std::vector<reference_output> g42_references() { return linear_trend_far_outputs(16.8, 7); }
 
 model_facts make_g42_facts() {
   model_facts f = xopt_model_base("g42", 12.2368208640921);

@@ -7,7 +7,6 @@
 // ones (300 and 95).
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "datagen/facts/g48_group_facts.h"
 #include "datagen/facts/xopt_model_facts.h"
@@ -170,26 +169,9 @@ pcoef_properties g44_pcoef_properties() {
   return p;
 }
 
-std::vector<reference_output> g44_references() {
-  const double inf = std::numeric_limits<double>::infinity();
-  std::vector<reference_output> r;
-  // Input 37 beyond 16.71: its term alone exceeds 745 at every point, so every correlation
-  // term is 0 and the value is offset + exp(trend).
-  r.push_back({"x37_far", midpoint_with(37, 16.75), output_kind::trend_exactly, 0, 0, bind});
-  std::vector<double> beyond = xopt_at(1.0);
-  for (double& x : beyond) x += 20.0;
-  r.push_back({"xupp_plus_20", beyond, output_kind::trend_exactly, 0, 0, bind});
-  // One infinite input: the trend takes the sign of beta(k) xin(k): exactly the offset for
-  // +inf at input 37, +inf for -inf there and for +inf at input 22; both of these: NaN.
-  r.push_back({"x37_inf", midpoint_with(37, inf), output_kind::trend_exactly, 0, 0, bind});
-  r.push_back({"x37_minus_inf", midpoint_with(37, -inf), output_kind::trend_exactly, 0, 0, bind});
-  r.push_back({"x22_inf", midpoint_with(22, inf), output_kind::trend_exactly, 0, 0, bind});
-  std::vector<double> both = midpoint_with(37, inf);
-  both[21] = inf;
-  r.push_back({"x22_x37_inf", both, output_kind::nan, 0, 0, bind});
-  r.push_back({"x5_nan", midpoint_with(5, std::numeric_limits<double>::quiet_NaN()), output_kind::nan, 0, 0, bind});
-  return r;
-}
+// Input 37 beyond 16.71: its term alone exceeds 745 at every point, so every correlation
+// term is 0 and the value is offset + exp(trend); +inf at input 22 rises with its slope.
+std::vector<reference_output> g44_references() { return linear_trend_far_outputs(16.75, 22); }
 
 model_facts make_g44_facts() {
   model_facts f = xopt_model_base("g44", 12.2336433592822);

@@ -19,6 +19,12 @@ model_facts xopt_model_base(const std::string& name, double beta0);
 // input in the constant trend).
 std::vector<reference_output> far_and_non_finite(double far);
 
+// A linear trend led by a negative slope at input 37 (the other inputs at their midpoints):
+// input 37 at FAR37, or every input 20 above its upper bound, leaves the trend alone; an
+// infinite input 37 gives the trend's infinity of its sign, as +infinity does at input RISING
+// (a positive slope); both of these at once give NaN, and so does a NaN input.
+std::vector<reference_output> linear_trend_far_outputs(double far37, int rising);
+
 const model_facts& g39_model_facts();
 const model_facts& g40_model_facts();
 const model_facts& g41_model_facts();
