@@ -155,11 +155,10 @@ pcoef_properties g42_pcoef_properties() {
 std::vector<reference_output> g42_references() { return linear_trend_far_outputs(16.8, 7); }
 
 model_facts make_g42_facts() {
-  model_facts f = xopt_model_base("g42", 12.2368208640921);
-  f.trend = trend_kind::linear;
-  f.uselog = 1;
-  f.offset = 7252.10343727807;
-  f.sigmasqr = 0.000403695154316795;
+  // "within 3e-9 of a number with three decimals" at every sample point; point 313 gives
+  // the constraint's limit.
+  model_facts f = linear_log_grid_frame("g42", 12.2368208640921, 7252.10343727807, 0.000403695154316795, 3e-9);
+  f.sample_values->pinned = {{313, 14812.8009999999}};
   f.theta = g42_near_floor_theta();
   // The slopes of the fit are not known before the solve: the shape's stand in for them.
   f.beta = g42_shape_beta();
@@ -167,13 +166,6 @@ model_facts make_g42_facts() {
   f.given_pcoef = g42_given_pcoef();
   f.pcoef = g42_pcoef_properties();
   f.references = g42_references();
-  // "within 3e-9 of a number with three decimals" at every sample point; point 313 gives
-  // the constraint's limit.
-  f.sample_values = sample_value_grid{};
-  f.sample_values->decimals = 3;
-  f.sample_values->absolute = 3e-9;
-  f.sample_values->everywhere = true;
-  f.sample_values->pinned = {{313, 14812.8009999999}};
   spread_classes widths;
   widths.design_widths = true;
   widths.at_one = {39};
@@ -188,15 +180,6 @@ model_facts make_g42_facts() {
   f.statements.push_back(sample_value_extremes(300, 95, 0, bind, source));
   f.statements.push_back(sigmasqr_of_weights(1e-13, bind, source));
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
-  f.recipe.seed = 1;
-  f.recipe.shapes_tried = 3;
-  f.recipe.lattice_values = 220;
-  f.recipe.tolerance_share = 0.5;
-  f.recipe.measured_share = 0.95;
-  f.recipe.block_size = 10;
-  f.recipe.range_margin = 0.05;
-  f.recipe.response_amplitude = 0.05;
-  f.recipe.noise_amplitude = 0.02;
   f.recipe.free_slopes = g42_free_slopes();
   f.recipe.shape_beta = g42_shape_beta();
   return f;

@@ -174,22 +174,14 @@ pcoef_properties g44_pcoef_properties() {
 std::vector<reference_output> g44_references() { return linear_trend_far_outputs(16.75, 22); }
 
 model_facts make_g44_facts() {
-  model_facts f = xopt_model_base("g44", 12.2336433592822);
-  f.trend = trend_kind::linear;
-  f.uselog = 1;
-  f.offset = 7234.63344372176;
-  f.sigmasqr = 0.000412158443416699;
+  // "within 3.3e-9 of a multiple of 0.001" at every sample point.
+  model_facts f = linear_log_grid_frame("g44", 12.2336433592822, 7234.63344372176, 0.000412158443416699, 3.3e-9);
   f.theta = g44_theta();
   f.beta = g44_beta();
   f.theta_stats = g44_theta_properties();
   f.given_pcoef = g44_given_pcoef();
   f.pcoef = g44_pcoef_properties();
   f.references = g44_references();
-  // "within 3.3e-9 of a multiple of 0.001" at every sample point.
-  f.sample_values = sample_value_grid{};
-  f.sample_values->decimals = 3;
-  f.sample_values->absolute = 3.3e-9;
-  f.sample_values->everywhere = true;
   f.statements.push_back(slopes_within(-1.57950885070323, 0.00101781185910425, bind, source));
   f.statements.push_back(slope_counts(70, 54, 29, bind, source));
   // Properties 1 and 2 to the relative 1e-13 the description keeps; 1.2e-14 as stated.
@@ -201,19 +193,8 @@ model_facts make_g44_facts() {
   f.statements.push_back(magnitude_band_count(1.0, HUGE_VAL, 6, bind, source));
   f.statements.push_back(sigmasqr_of_weights(1.1e-13, aim, source));
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
-  f.recipe.seed = 1;
-  f.recipe.shapes_tried = 3;
-  f.recipe.lattice_values = 220;
-  f.recipe.tolerance_share = 0.5;
-  // A further lattice round would move the fitted slopes: the program's own rounding is
-  // accepted where every value stays within 0.95 of its tolerance.
-  f.recipe.measured_share = 0.95;
-  f.recipe.block_size = 10;
-  f.recipe.range_margin = 0.05;
   f.recipe.band_edges = {0.1, 0.5, 1.0};
   f.recipe.band_counts = {312, 171, 25, 6};
-  f.recipe.response_amplitude = 0.05;
-  f.recipe.noise_amplitude = 0.02;
   f.recipe.free_slopes = g44_free_slopes();
   f.recipe.shape_beta = g44_shape_beta();
   return f;

@@ -33,6 +33,31 @@ std::vector<reference_output> far_and_non_finite(double far) {
   };
 }
 
+model_facts linear_log_grid_frame(const std::string& name, double beta0, double offset, double sigmasqr,
+                                  double tolerance) {
+  model_facts f = xopt_model_base(name, beta0);
+  f.trend = trend_kind::linear;
+  f.uselog = 1;
+  f.offset = offset;
+  f.sigmasqr = sigmasqr;
+  f.sample_values = sample_value_grid{};
+  f.sample_values->decimals = 3;
+  f.sample_values->absolute = tolerance;
+  f.sample_values->everywhere = true;
+  f.recipe.seed = 1;
+  f.recipe.shapes_tried = 3;
+  f.recipe.lattice_values = 220;
+  f.recipe.tolerance_share = 0.5;
+  // A further lattice round would move the fitted slopes: the program's own rounding is
+  // accepted where every value stays within 0.95 of its tolerance.
+  f.recipe.measured_share = 0.95;
+  f.recipe.block_size = 10;
+  f.recipe.range_margin = 0.05;
+  f.recipe.response_amplitude = 0.05;
+  f.recipe.noise_amplitude = 0.02;
+  return f;
+}
+
 std::vector<reference_output> linear_trend_far_outputs(double far37, int rising) {
   const double inf = std::numeric_limits<double>::infinity();
   std::string up = "x";

@@ -19,6 +19,12 @@ model_facts xopt_model_base(const std::string& name, double beta0);
 // input in the constant trend).
 std::vector<reference_output> far_and_non_finite(double far);
 
+// The frame of the two linear-trend log models whose value lies on the three-decimal grid
+// within TOLERANCE at every sample point: the scalars, that grid and the recipe both solve
+// with, the slopes set by the fit.
+model_facts linear_log_grid_frame(const std::string& name, double beta0, double offset, double sigmasqr,
+                                  double tolerance);
+
 // A linear trend led by a negative slope at input 37 (the other inputs at their midpoints):
 // input 37 at FAR37, or every input 20 above its upper bound, leaves the trend alone; an
 // infinite input 37 gives the trend's infinity of its sign, as +infinity does at input RISING
