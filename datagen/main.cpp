@@ -218,12 +218,11 @@ bool make_models(const std::vector<model_entry>& all_models, const model_filter&
 }
 
 // The sets made from the pool, each checked against its facts with the sets made before
-// it; returns whether every binding property holds.
-// REDRAW_TAILS: the pool draws the rows of the fixed tails of g13, g43 and g48 again until
-// their outputs stated bit for bit are within reach.
-bool make_pool_files(const point_table& g1, const model_filter& wanted, bool redraw_tails,
+// it; returns whether every binding property holds. The pool draws the rows of the fixed
+// tails of g13, g43 and g48 again until their outputs stated bit for bit are within reach.
+bool make_pool_files(const point_table& g1, const model_filter& wanted,
                      std::vector<std::pair<std::string, std::string>>& files) {
-  const pool_sets made = make_pool_sets(g1, redraw_tails ? fixed_tail_redraw(pool_tail_models()) : pool_redraw{});
+  const pool_sets made = make_pool_sets(g1, fixed_tail_redraw(pool_tail_models()));
   for (const tail_reach_model& m : pool_tail_models())
     std::printf("pool: %s has %d outputs out of reach on its set\n", m.facts->name.c_str(),
                 outputs_out_of_reach(m, made.table.s));
@@ -252,7 +251,7 @@ bool make_pool_files(const point_table& g1, const model_filter& wanted, bool red
 }
 
 // Builds every set and solves its models; writes only when everything binding holds.
-int run(const std::string& out_dir, const model_filter& wanted, bool redraw_tails) {
+int run(const std::string& out_dir, const model_filter& wanted) {
   model_filter known;
   for (const sample_set_entry& set : catalogue())
     for (const model_entry& model : set.models) known.insert(model.facts().name);
@@ -277,7 +276,7 @@ int run(const std::string& out_dir, const model_filter& wanted, bool redraw_tail
 
     if (!make_models(set.models, wanted, set_text, s, level_table.view(), files)) return 1;
   }
-  if (!make_pool_files({253, 91, g1_table.data()}, wanted, redraw_tails, files)) return 1;
+  if (!make_pool_files({253, 91, g1_table.data()}, wanted, files)) return 1;
   for (const auto& [name, text] : files) write_file(out_dir + "/" + name, text);
   return 0;
 }
@@ -286,13 +285,14 @@ int run(const std::string& out_dir, const model_filter& wanted, bool redraw_tail
 }  // namespace quivane::datagen
 
 int main(int argc, char** argv) {
-  const bool redraw_tails = argc > 1 && std::string(argv[1]) == "--redraw-fixed-tails";
-  if (argc < 2 + redraw_tails) {
-    std::fprintf(stderr, "usage: quivane_datagen [--redraw-fixed-tails] <out-dir> [model ...]\n");
+  // The redraw of the fixed tails is always on; its old switch is still accepted.
+  const int first = argc > 1 && std::string(argv[1]) == "--redraw-fixed-tails" ? 2 : 1;
+  if (argc < first + 1) {
+    std::fprintf(stderr, "usage: quivane_datagen <out-dir> [model ...]\n");
     return 2;
   }
   try {
-    return quivane::datagen::run(argv[1 + redraw_tails], {argv + 2 + redraw_tails, argv + argc}, redraw_tails);
+    return quivane::datagen::run(argv[first], {argv + first + 1, argv + argc});
   } catch (const std::exception& e) {
     std::fprintf(stderr, "quivane_datagen: %s\n", e.what());
     return 1;

@@ -160,7 +160,7 @@ model_facts make_g18_facts() {
   f.statements.push_back(orthogonal_to_trend(1.1e-15, 1.2e-13, bind, source));
   f.statements.push_back(sample_value_extremes(544, 299, 421, aim, source));
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
-  f.recipe.seed = 1;
+  f.recipe.seed = 3;
   f.recipe.shapes_tried = 4;
   f.recipe.response_amplitude = 0.3;
   f.recipe.noise_amplitude = 0.02;

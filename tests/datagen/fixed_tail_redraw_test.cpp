@@ -1,11 +1,13 @@
 // The outputs stated bit for bit that the given last weights of g13, g43 and g48 leave out of
-// reach on the committed 544 table, and the table points the pool would draw again for them:
-// the points of the given last weights and the sample points where such an output is stated.
+// reach on the 544 table as the pool's search leaves it, and the table points the pool draws
+// again for them: the points of the given last weights and the sample points where such an
+// output is stated. The committed table, drawn again there, leaves none out of reach.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
+#include "datagen/sets/pool_builder.h"
 #include "datagen/weights/fixed_tail_redraw.h"
 #include "models/model_data.h"
 
@@ -13,7 +15,7 @@ namespace quivane::datagen {
 namespace {
 
 TEST(FixedTailRedraw, NamesTheOutputsOutOfReachAndThePointsTheyDependOn) {
-  const std::vector<double> table(sample_set_g10, sample_set_g10 + 544 * 124);
+  const std::vector<double> table = build_g10_set({253, 91, sample_set_g1}, pool_options{}).s;
   const std::vector<tail_reach_model> models = pool_tail_models();
   ASSERT_EQ(models.size(), 3u);
   // g13 at sample point 2; g43 at the lower design bounds and sample point 313; g48 at
@@ -28,6 +30,14 @@ TEST(FixedTailRedraw, NamesTheOutputsOutOfReachAndThePointsTheyDependOn) {
   // Besides g13's: the table points of the selection's last five rows and of its rows 2
   // and 3.
   EXPECT_EQ(rows, (std::set<int>{2, 3, 429, 540, 541, 542, 543, 544}));
+}
+
+TEST(FixedTailRedraw, TheCommittedTableLeavesEveryStatedOutputWithinReach) {
+  const std::vector<double> table(sample_set_g10, sample_set_g10 + 544 * 124);
+  for (const tail_reach_model& m : pool_tail_models()) {
+    EXPECT_EQ(outputs_out_of_reach(m, table), 0) << m.facts->name;
+    EXPECT_TRUE(tail_rows_of_unreachable(m, table).empty()) << m.facts->name;
+  }
 }
 
 }  // namespace

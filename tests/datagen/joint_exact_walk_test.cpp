@@ -1,7 +1,7 @@
 // Three index-order sums and outputs stated bit for bit met together by the walk of unit
 // moves, on a synthetic 60-point model with log output; and a stated double that the given
 // weights at the end cannot give is reported before any move, on the synthetic model and on
-// g43's facts with the committed 514-point set.
+// g43's facts with the 514-point set before and after the redraw of its tail rows.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -16,6 +16,9 @@
 #include "datagen/properties/sample_point_statements.h"
 #include "datagen/properties/signed_index_order_sums.h"
 #include "datagen/properties/weight_statements.h"
+#include "datagen/sets/pool_builder.h"
+#include "datagen/sets/pool_selections.h"
+#include "datagen/weights/exact_output_reach.h"
 #include "datagen/weights/joint_exact_walk.h"
 #include "datagen/weights/pcoef_exact_bits.h"
 #include "datagen/weights/weight_form.h"
@@ -127,10 +130,16 @@ TEST(JointExactWalk, FindsThePredictorOfAnOutputWithThisLibm) {
 }
 
 // The last three weights of g43 are given, so at every input its predictor ends by three
-// additions that its free weights cannot touch: on the committed 514-point set they give
-// every other double only, and two of the outputs stated bit for bit are not among them.
+// additions that its free weights cannot touch: on the 514-point set of the table as the
+// pool's search leaves it they give every other double only, and two of the outputs stated
+// bit for bit are not among them. The committed set, its tail rows drawn again, gives all.
 TEST(JointExactWalk, G43sGivenLastWeightsDecideWhichStatedDoublesCanBeMet) {
-  const std::vector<double> s(sample_set_g22, sample_set_g22 + 514 * 124);
+  const std::vector<double> table = build_g10_set({253, 91, sample_set_g1}, pool_options{}).s;
+  const point_table searched{544, 124, table.data()};
+  std::vector<double> s;
+  for (const selection_order& o : make_selections(searched, pool_selection_seed))
+    if (o.name == "g22") s = selection_table(searched, o.points);
+  ASSERT_EQ(s.size(), 514u * 124u);
   const model_facts f = with_sample_point_outputs(g43_model_facts(), s);
   std::vector<double> p(514, 0.5);
   for (const given_weight& g : f.given_pcoef) p[static_cast<std::size_t>(g.index - 1)] = g.value;
@@ -149,6 +158,11 @@ TEST(JointExactWalk, G43sGivenLastWeightsDecideWhichStatedDoublesCanBeMet) {
     EXPECT_NE(why.find(out), std::string::npos) << out << " is within reach now:\n" << why;
   for (const char* in : {"design_at_half", "design_at_upper", "index-order sum"})
     EXPECT_EQ(why.find(in), std::string::npos) << in << " is out of reach:\n" << why;
+
+  const std::vector<double> committed(sample_set_g22, sample_set_g22 + 514 * 124);
+  for (const unreachable_output& u : unreachable_outputs(with_sample_point_outputs(g43_model_facts(), committed),
+                                                         committed))
+    ADD_FAILURE() << u.name << " " << u.stated << " is out of reach on the committed set";
 }
 
 }  // namespace
