@@ -116,6 +116,9 @@ model_facts make_g60_facts() {
   f.recipe.shapes_tried = 40;
   f.recipe.response_amplitude = 20.0;
   f.recipe.noise_amplitude = 2.0;
+  f.recipe.weights_variance = true;
+  f.recipe.band_edges = {1.0, 100.0};
+  f.recipe.band_counts = {14, 203, 1};
   return f;
 }
 

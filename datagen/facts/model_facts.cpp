@@ -97,7 +97,8 @@ std::string recipe_text(const generator_recipe& r) {
          (r.output_levers ? " output levers" : "") +
          (r.free_magnitude_below > 0 ? " free magnitude below " + shortest_decimal(r.free_magnitude_below) : "") +
          (r.projection_rounds > 0 ? " projection rounds " + std::to_string(r.projection_rounds) : "") +
-         (r.response_variance ? " response variance" : "") + bands_text(r) + range_recipe_text(r) + "\n";
+         (r.response_variance ? " response variance" : "") +
+         (r.weights_variance ? " weights variance" : "") + bands_text(r) + range_recipe_text(r) + "\n";
 }
 
 }  // namespace

@@ -159,6 +159,9 @@ struct generator_recipe {
   // A stated sigmasqr of the grid responses as one more condition: the shape scaled onto it,
   // the lattice on its tangent, the continuous correction on it exactly.
   bool response_variance = false;
+  // sigmasqr = (1/N) p' R p as one more condition: the shape moved onto it, the lattice on the
+  // tangent of the grid responses, the continuous correction on it by Newton steps.
+  bool weights_variance = false;
   // The stated doubles (index-order sums, of all weights and of each sign, and outputs bit for
   // bit) met together by one walk of unit moves, in place of one after another.
   bool joint_exact_walk = false;

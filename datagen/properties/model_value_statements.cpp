@@ -9,6 +9,7 @@
 #include "datagen/properties/model_checks.h"
 #include "datagen/properties/real_text.h"
 #include "datagen/weights/correlation.h"
+#include "datagen/weights/extended.h"
 
 namespace quivane::datagen {
 namespace {
@@ -181,17 +182,18 @@ bool stated_weight_bounds(const model_facts& facts, int& low_point, int& high_po
 
 double weights_quadratic_form(const model_facts& f, const surrogate_parameters& d) {
   const std::size_t n = static_cast<std::size_t>(f.n);
-  long double total = 0;
+  // In binary128: large weights of opposite signs cancel in the sum far below long double's reach.
+  quad total = 0;
   std::vector<double> row(static_cast<std::size_t>(f.d));
   for (std::size_t i = 0; i < n; ++i) {
     for (int k = 0; k < f.d; ++k) row[static_cast<std::size_t>(k)] = d.s[i + static_cast<std::size_t>(k) * n];
-    long double inner = 0;
+    quad inner = 0;
     for (std::size_t j = 0; j < n; ++j)
-      inner += static_cast<long double>(d.pcoef[j]) *
-               std::exp(-correlation_exponent(row.data(), 1, d.s, n, j, f.d, d.theta, d.p));
-    total += static_cast<long double>(d.pcoef[i]) * inner;
+      inner += static_cast<quad>(d.pcoef[j]) *
+               static_cast<quad>(std::exp(-correlation_exponent(row.data(), 1, d.s, n, j, f.d, d.theta, d.p)));
+    total += static_cast<quad>(d.pcoef[i]) * inner;
   }
-  return static_cast<double>(total / static_cast<long double>(f.n));
+  return static_cast<double>(total / static_cast<quad>(f.n));
 }
 
 std::shared_ptr<const model_statement> sample_value_extremes(int lowest_point, int highest_point, int distinct,

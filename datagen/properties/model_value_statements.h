@@ -35,7 +35,7 @@ std::shared_ptr<const model_statement> index_order_sum(approximate sum, strength
 bool stated_weight_bounds(const model_facts& facts, int& low_point, int& high_point);
 
 // (1/N) sum_i sum_j pcoef(i) pcoef(j) R(i,j), R formed as the evaluation forms it; the
-// double sum in long double.
+// double sum in binary128.
 double weights_quadratic_form(const model_facts& facts, const surrogate_parameters& data);
 
 }  // namespace quivane::datagen

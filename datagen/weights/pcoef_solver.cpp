@@ -36,6 +36,7 @@
 #include "datagen/weights/sum_rounding.h"
 #include "datagen/weights/weight_form.h"
 #include "datagen/weights/weight_projection.h"
+#include "datagen/weights/weights_variance_condition.h"
 #include "datagen/properties/response_variance.h"
 #include "datagen/properties/reverse_order_difference.h"
 #include "datagen/properties/weight_statements.h"
@@ -47,6 +48,7 @@ constexpr double lever_threshold = 1e-3;
 constexpr int lattice_rounds = 6;
 constexpr int variance_rounds = 12;
 constexpr int variance_shape_rounds = 4;
+constexpr int variance_newton_steps = 3;
 constexpr int measured_attempts = 3;
 constexpr int projection_rounds = 8;
 constexpr int ridge_rounds = 3;
@@ -148,9 +150,11 @@ std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std:
   // A stated variance of the responses is met by the shape, so that the lattice has only its rounding left.
   // The moves towards the targets after it change it again: a few rounds of both.
   bool variance_missed = false;
-  if (sys.facts.recipe.response_variance)
+  if (sys.facts.recipe.response_variance || sys.facts.recipe.weights_variance)
     for (int round = 0; round < variance_shape_rounds && !variance_missed; ++round) {
       if (round > 0) adjust_to_targets(sys.facts, p, seed + static_cast<unsigned long long>(round));
+      // The move keeps the exact conditions where they hold: with no grid after it, they must.
+      if (sys.facts.recipe.weights_variance) p = project_onto_conditions(sys, p, pins);
       variance_missed = !move_onto_response_variance(sys, p);
     }
   std::size_t misses = weight_target_misses(sys.facts, to_doubles(p)).size() + (variance_missed ? 1 : 0);
@@ -272,10 +276,24 @@ double correct(const pcoef_system& sys, const output_map& map, const std::vector
     return static_cast<double>(worst);
   };
   // So does a stated variance of the responses, which the lattice meets only on its tangent.
-  if ((sys.facts.uselog != 0 || sys.facts.recipe.response_variance) && largest() > 1.0)
+  if ((sys.facts.uselog != 0 || sys.facts.recipe.response_variance || sys.facts.recipe.weights_variance) &&
+      largest() > 1.0)
     dy = least_largest_change(sys, delta, w);
   for (int i = 0; i < sys.n; ++i) y[i] += dy[i];
   return largest();
+}
+
+// p' R p of the weights of the values Y onto N sigmasqr: the correction again from the grid
+// values, on the tangent at the weights of the last one, until the step leaves no miss.
+double correct_weights_variance(const pcoef_system& sys, const output_map& map, const std::vector<long long>& units,
+                                const std::vector<quad>& w, std::vector<quad>& y, pcoef_solution& out) {
+  double worst = 0.0;
+  for (int step = 0; step < variance_newton_steps; ++step)
+    worst = correct(with_weights_variance(sys, sys.weights(y)), map, units, w, y);
+  const quad miss = weights_variance(sys, sys.weights(y)) - weights_variance_total(sys);
+  out.log.push_back("variance of the weights: N sigmasqr missed by " + shortest_decimal(static_cast<double>(miss)) +
+                    " after the correction");
+  return worst;
 }
 
 // Brings the values off the grid of the weakest pivots (the last in pivot order) back onto
@@ -326,7 +344,7 @@ std::vector<quad> exact_weights(const pcoef_system& sys, const output_map& map, 
   for (int round = 1;; ++round) {
     const std::vector<quad> w = allowances(map, units, out.off_grid, f.recipe.tolerance_share);
     double worst = 0.0;
-    if (f.recipe.response_variance) {
+    if (f.recipe.response_variance || f.recipe.weights_variance) {
       // The variance of the responses on its tangent for the lattice, less the curvature of
       // the last round's steps; exactly for the correction.
       const std::vector<long long> before = units;
@@ -334,13 +352,15 @@ std::vector<quad> exact_weights(const pcoef_system& sys, const output_map& map, 
       curvature = step_curvature(sys, map, before, units);
       worst = correct(with_response_variance(sys, map, units, false), map, units, w, y);
       out.log.push_back("curvature of the steps " + shortest_decimal(static_cast<double>(curvature)));
+      if (f.recipe.weights_variance) worst = correct_weights_variance(sys, map, units, w, y, out);
     } else {
       if (out.off_grid.empty()) lattice_fix(sys, map, units, w, 1.0, out);
       worst = correct(sys, map, units, w, y);
     }
     out.log.push_back("continuous correction: largest change " + std::to_string(worst) + " of the allowance");
     if (worst <= 1.0) break;
-    if (round == (f.recipe.response_variance ? variance_rounds : lattice_rounds) || !out.off_grid.empty())
+    const bool variance = f.recipe.response_variance || f.recipe.weights_variance;
+    if (round == (variance ? variance_rounds : lattice_rounds) || !out.off_grid.empty())
       throw std::runtime_error("continuous correction exceeds the sample-value allowance");
   }
   if (!out.off_grid.empty()) pull_back(sys, map, units, y, out);
@@ -662,6 +682,17 @@ void check_response_variance(const pcoef_system& sys, const output_map& map, pco
   if (!(std::fabs(miss) <= width)) throw std::runtime_error("the variance of the responses misses its stated value");
 }
 
+// The variance of the stored weights, for the log: rounding and the repairs after the solve
+// move it by what the data report then measures.
+void log_weights_variance(const pcoef_system& sys, pcoef_solution& out) {
+  if (!sys.facts.recipe.weights_variance) return;
+  const quad total = weights_variance_total(sys);
+  const quad miss = weights_variance(sys, out.pcoef) - total;
+  out.log.push_back("variance of the stored weights: N sigmasqr missed by " +
+                    shortest_decimal(static_cast<double>(miss)) + ", relative " +
+                    shortest_decimal(static_cast<double>(miss / total)));
+}
+
 void solve_from_shape(const pcoef_system& sys, const output_map& map, const std::vector<quad>& shape,
                       const std::vector<double>& s, const sample_values_of& evaluate, const output_at& at,
                       pcoef_solution& out) {
@@ -680,6 +711,7 @@ void solve_from_shape(const pcoef_system& sys, const output_map& map, const std:
     out.pcoef = stored_weights(f, p);
     fix_exact_sum(f, out.pcoef, out);
     fix_exact_doubles(sys, map, s, evaluate, at, out);
+    log_weights_variance(sys, out);
     return;
   }
   out.grid_units = to_grid(map, shape);
@@ -697,12 +729,26 @@ void solve_from_shape(const pcoef_system& sys, const output_map& map, const std:
       fix_exact_doubles(sys, map, s, evaluate, at, out);
       if (stated_reverse_order_of(f)) fit_reverse_order_and_measure(sys, map, s, evaluate, at, out);
       if (f.recipe.response_variance) check_response_variance(sys, map, out);
+      log_weights_variance(sys, out);
       return;
     } catch (const std::runtime_error& e) {
       if (attempt == measured_attempts || !out.off_grid.empty()) throw;
       out.log.push_back(std::string(e.what()) + " when measured: another lattice round");
     }
   }
+}
+
+// A stated variance of the weights below the least that the exact conditions allow has no
+// solution: stop before any shape is tried.
+std::string reachable_weights_variance(const pcoef_system& sys, const output_map& map) {
+  std::vector<extra_condition> pins = pinned_conditions(sys, map);
+  if (sys.free_slopes)
+    for (const std::vector<double>& column : sys.free_slopes->free_columns()) pins.push_back({column, 0});
+  const quad lowest = lowest_weights_variance(sys, pins), total = weights_variance_total(sys);
+  const std::string figures = "the conditions allow no p'R p below " + shortest_decimal(static_cast<double>(lowest)) +
+                              ", N sigmasqr is " + shortest_decimal(static_cast<double>(total));
+  if (lowest > total) throw std::runtime_error(sys.facts.name + ": sigmasqr of the weights out of reach: " + figures);
+  return "variance of the weights: " + figures;
 }
 
 }  // namespace
@@ -712,10 +758,13 @@ pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, c
   const pcoef_system sys(f, s);
   const output_map map(f);
   check_levers(sys);
+  std::string variance_reach;
+  if (f.recipe.weights_variance) variance_reach = reachable_weights_variance(sys, map);
   if (f.recipe.reach_checked) require_reachable_outputs(f, s);
   std::optional<ridge_shape> ridge;
   if (f.recipe.ridge > 0) ridge.emplace(sys, s, f.recipe.ridge, pinned_conditions(sys, map));
   pcoef_solution best;
+  if (!variance_reach.empty()) best.log.push_back(variance_reach);
   bool solved = false;
   std::size_t fewest_misses = ~std::size_t{0};
   std::string fewest_missed;

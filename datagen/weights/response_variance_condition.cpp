@@ -14,8 +14,9 @@ namespace quivane::datagen {
 namespace {
 
 quad stated_total(const pcoef_system& sys) {
-  const std::optional<approximate> v = stated_response_variance(sys.facts);
-  if (!v) throw std::runtime_error("the recipe asks for a variance of the responses that the facts do not state");
+  // The variance of the weights, p' R p = N sigmasqr, has the same total and the same shape.
+  if (!sys.facts.recipe.weights_variance && !stated_response_variance(sys.facts))
+    throw std::runtime_error("the recipe asks for a variance of the responses that the facts do not state");
   return static_cast<quad>(sys.facts.n) * static_cast<quad>(sys.facts.sigmasqr);
 }
 
