@@ -61,6 +61,7 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g41_model_facts, scheme_evaluator<124, 514>, &g41_parameters},
         {g49_model_facts, scheme_evaluator<124, 514>, &g49_parameters},
         {g55_model_facts, scheme_evaluator<124, 514>, &g55_parameters},
+        {g43_model_facts, scheme_evaluator<124, 514>, &g43_parameters},
         {g45_model_facts, scheme_evaluator<124, 514>, &g45_parameters},
         {g46_model_facts, scheme_evaluator<124, 514>, &g46_parameters},
         {g32_model_facts, scheme_evaluator<124, 514>, &g32_parameters}}},

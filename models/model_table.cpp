@@ -48,6 +48,7 @@ const model_info table[] = {
     entry<124, 514>(39, g39, g39_parameters),
     entry<124, 514>(40, g40, g40_parameters),
     entry<124, 514>(41, g41, g41_parameters),
+    entry<124, 514>(43, g43, g43_parameters),
     entry<124, 514>(45, g45, g45_parameters),
     entry<124, 514>(46, g46, g46_parameters),
     entry<124, 514>(49, g49, g49_parameters),

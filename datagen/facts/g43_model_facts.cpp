@@ -104,10 +104,10 @@ std::vector<reference_output> g43_references() {
   for (const auto& [point, value] : {std::pair{1, 208.63564}, std::pair{2, 411.83566}})
     r.push_back({"point_" + std::to_string(point), sample_row(sample_set_g22, 514, point), output_kind::value, value,
                  1e-12 * value, bind});
-  // On the committed set the given pcoef(512..514) end the predictor with three additions
-  // that leave it every other double only at each of these inputs: the outputs at the lower
-  // bounds and at point 313 fall between (at best 8 and 10 ulp off), so these facts are not
-  // solved yet.
+  // The given pcoef(512..514) end the predictor with three additions that leave it every
+  // other double only at each of these inputs: on the table as the pool's search leaves it
+  // the outputs at the lower bounds and at point 313 fall between (8 and 10 ulp off at best),
+  // so the pool draws the invented cells of those rows again until both are within reach.
   r.push_back({"design_at_half", xopt_at(0.5), output_kind::exact, 323.4059439012244, 0, bind});
   r.push_back({"design_at_lower", xopt_at(0.0), output_kind::exact, 397.27212092365187, 0, bind});
   r.push_back({"design_at_upper", xopt_at(1.0), output_kind::exact, 284.56928654098425, 0, bind});

@@ -1,0 +1,15 @@
+// Constraint model g43: 124 inputs from xopt, the 514 sample points of g22 to g55, constant
+// trend, log-transformed output. Its parameter set is the generated g43_parameters; the
+// evaluation is the shared scheme.
+#include "models/model_data.h"
+#include "models/models.h"
+#include "surrogate/surrogate_model.h"
+
+namespace quivane {
+
+void g43(const double* xin, double& gout) {
+  static surrogate_model<124, 514> model;
+  evaluate_surrogate(model, g43_parameters, xin, gout);
+}
+
+}  // namespace quivane
