@@ -24,6 +24,7 @@ const std::vector<pool_set_entry>& pool_catalogue() {
   static const std::vector<pool_set_entry> sets = {
       {"g10", 544, 124, g10_sample_set_facts, sample_set_g10,
        {{g12_model_facts, scheme_evaluator<124, 544>, &g12_parameters},
+        {g13_model_facts, scheme_evaluator<124, 544>, &g13_parameters},
         {g14_model_facts, scheme_evaluator<124, 544>, &g14_parameters},
         {g16_model_facts, scheme_evaluator<124, 544>, &g16_parameters},
         {g17_model_facts, scheme_evaluator<124, 544>, &g17_parameters},

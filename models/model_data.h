@@ -14,6 +14,7 @@ extern const surrogate_parameters g1_parameters;
 extern const double sample_set_g10[544 * 124];
 extern const sample_levels sample_set_g10_levels;
 extern const surrogate_parameters g12_parameters;
+extern const surrogate_parameters g13_parameters;
 extern const surrogate_parameters g14_parameters;
 extern const surrogate_parameters g16_parameters;
 extern const surrogate_parameters g17_parameters;

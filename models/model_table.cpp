@@ -21,6 +21,7 @@ const model_info table[] = {
     entry<84, 812>(8, g8, g8_parameters),
     entry<84, 812>(9, g9, g9_parameters),
     entry<124, 544>(12, g12, g12_parameters),
+    entry<124, 544>(13, g13, g13_parameters),
     entry<124, 544>(14, g14, g14_parameters),
     entry<124, 544>(16, g16, g16_parameters),
     entry<124, 544>(17, g17, g17_parameters),

@@ -206,7 +206,7 @@ model_facts make_g13_facts() {
   f.statements.push_back(largest_weights({11, 53, 17, 340, 207}, aim, source));
   f.statements.push_back(slopes_within(-0.00124627014443741, 0.177684018995346, bind, source));
   f.statements.push_back(slope_counts(30, 94, 0, bind, source));
-  f.recipe.seed = 1;
+  f.recipe.seed = 3;
   f.recipe.shapes_tried = 4;
   f.recipe.response_amplitude = 0.05;
   f.recipe.noise_amplitude = 0.004;
@@ -217,6 +217,23 @@ model_facts make_g13_facts() {
   f.recipe.grid_only_where_binding = true;
   f.recipe.resum_after_outputs = true;
   f.recipe.reach_checked = true;
+  // The ten outputs stated bit for bit met together: one after another, each move undoes another.
+  f.recipe.joint_exact_walk = true;
+  // A shape inside the stated ranges: every predictor of log(6.405 + 4.75) to log(17.545 + 4.75),
+  // the extremes held at points 86 and 232, every free weight a margin inside pcoef(53) and
+  // pcoef(11), 267 positive, 70 above 1 in magnitude; the values where the grid binds at their
+  // decimals, the others kept where the shape puts them.
+  f.recipe.projection_rounds = 1;
+  f.recipe.range_iterations = 3000;
+  f.recipe.range_value_low = 2.4118878278844957;
+  f.recipe.range_value_high = 3.10436243807944;
+  f.recipe.range_weight_low = -8.6;
+  f.recipe.range_weight_high = 10.79;
+  f.recipe.range_least_magnitude = 0.02;
+  f.recipe.range_magnitude_count = true;
+  f.recipe.off_grid_from_shape = true;
+  f.recipe.range_grid_binding = true;
+  f.recipe.range_pins = {{86, 6.40}, {232, 17.55}};
   return f;
 }
 

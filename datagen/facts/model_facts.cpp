@@ -65,7 +65,9 @@ std::string range_recipe_text(const generator_recipe& r) {
   std::string out = " range shape " + std::to_string(r.range_iterations) + " values " +
                     shortest_decimal(r.range_value_low) + " " + shortest_decimal(r.range_value_high) + " weights " +
                     shortest_decimal(r.range_weight_low) + " " + shortest_decimal(r.range_weight_high) + " least " +
-                    shortest_decimal(r.range_least_magnitude);
+                    shortest_decimal(r.range_least_magnitude) +
+                    (r.range_magnitude_count ? " magnitude count" : "") +
+                    (r.range_grid_binding ? " grid where binding" : "");
   for (const range_window& w : r.range_windows) {
     out += ' ';
     out += std::to_string(w.point);
@@ -86,7 +88,7 @@ std::string recipe_text(const generator_recipe& r) {
          shortest_decimal(r.residual_weight) + " " +
          shortest_decimal(r.tolerance_share) +
          (r.pulled_back > 0 ? " pulled back " + std::to_string(r.pulled_back) : "") +
-         (r.grid_only_where_binding ? " grid only where binding" : "") + (r.pins_in_shape ? " pins in shape" : "") +
+         (r.grid_only_where_binding ? " grid only where binding" : "") + (r.off_grid_from_shape ? " off grid from shape" : "") + (r.pins_in_shape ? " pins in shape" : "") +
          (r.measured_share > 0 ? " measured share " + shortest_decimal(r.measured_share) : "") +
          (r.range_margin != 1.0 ? " range margin " + shortest_decimal(r.range_margin) : "") +
          (r.ridge > 0 ? " ridge " + shortest_decimal(r.ridge) : "") +

@@ -138,6 +138,7 @@ struct generator_recipe {
   double tolerance_share = 0.05;    // of the stated sample-value tolerance the solver uses
   int pulled_back = 0;              // values off the grid that the lattice brings back onto it
   bool grid_only_where_binding = false;  // every value where the grid does not bind stays off it
+  bool off_grid_from_shape = false;  // values off the grid start from the shape, not their nearest decimals
   bool pins_in_shape = false;  // a constant trend's shape meets the pinned values before the grid
   // > 0: the measured values are accepted where every value the grid binds is within this share
   // of its tolerance, though the program's own rounding leaves more than TOLERANCE_SHARE.
@@ -185,6 +186,10 @@ struct generator_recipe {
   double range_value_low = 0.0, range_value_high = 0.0;    // every sample value inside
   double range_weight_low = 0.0, range_weight_high = 0.0;  // every free weight inside
   double range_least_magnitude = 0.0;        // of every free weight once its sign is chosen
+  // The stated count of weights above the stated magnitude held by the signed windows too.
+  bool range_magnitude_count = false;
+  // A third pass from the signed one, with the values where the grid binds held at their nearest decimals.
+  bool range_grid_binding = false;
   std::vector<range_window> range_windows;   // narrower windows of single weights
   // Values a range shape holds at their decimals as if pinned: the ends of a stated range at
   // points of the generator's choosing.

@@ -29,6 +29,7 @@
 #include "datagen/weights/pcoef_system.h"
 #include "datagen/weights/response_variance_condition.h"
 #include "datagen/weights/reverse_order_fit.h"
+#include "datagen/weights/range_shape_windows.h"
 #include "datagen/weights/range_shape.h"
 #include "datagen/weights/ridge_shape.h"
 #include "datagen/weights/sample_shape.h"
@@ -110,11 +111,22 @@ std::vector<quad> range_shape_weights(const pcoef_system& sys, const output_map&
                                                        range_shape_tolerance);
   std::vector<quad> y = sys.solver.multiply(unsigned_shape.pcoef);
   for (int i = 0; i < sys.n; ++i) y[static_cast<std::size_t>(i)] += sys.trend[static_cast<std::size_t>(i)];
+  range_box signed_box = signed_range_box(sys, box, unsigned_shape.pcoef);
+  if (sys.facts.recipe.range_magnitude_count) signed_box = magnitude_count_box(sys, signed_box, unsigned_shape.pcoef);
   const range_shape_result signed_shape =
-      range_shape(sys, signed_range_box(sys, box, unsigned_shape.pcoef), y, unsigned_shape.pcoef, steps,
-                  range_shape_tolerance);
+      range_shape(sys, signed_box, y, unsigned_shape.pcoef, steps, range_shape_tolerance);
   excess = signed_shape.excess;
-  return signed_shape.pcoef;
+  if (!sys.facts.recipe.range_grid_binding || !sys.facts.sample_values) return signed_shape.pcoef;
+  // Once more from there, with the values where the grid binds held at their nearest decimals.
+  std::vector<int> binding;
+  for (int i : sys.facts.sample_values->binding_points) binding.push_back(i - 1);
+  y = sys.solver.multiply(signed_shape.pcoef);
+  for (int i = 0; i < sys.n; ++i) y[static_cast<std::size_t>(i)] += sys.trend[static_cast<std::size_t>(i)];
+  const range_box on_grid =
+      grid_binding_box(signed_box, binding, y, [&](quad v) { return map.predictor(map.nearest_units(v)); });
+  const range_shape_result grid_shape = range_shape(sys, on_grid, y, signed_shape.pcoef, steps, range_shape_tolerance);
+  excess = grid_shape.excess;
+  return grid_shape.pcoef;
 }
 
 // Step 1: the sample values of one seed: a shaped set of values, its weights moved onto
@@ -265,9 +277,12 @@ void lattice_fix(const pcoef_system& sys, const output_map& map, std::vector<lon
 // exactly; returns the largest change, of the allowance. With log output the lattice leaves
 // the curvature of its steps, spread over the conditions, and where the least-norm change
 // puts too much of it on a few values of high leverage the bounded-share change spreads it.
+// HELD: values off the grid that start where the shape put them, in place of their nearest decimals.
 double correct(const pcoef_system& sys, const output_map& map, const std::vector<long long>& units,
-               const std::vector<quad>& w, std::vector<quad>& y) {
+               const std::vector<quad>& w, std::vector<quad>& y,
+               const std::vector<std::pair<int, quad>>& held = {}) {
   y = map.predictors(units);
+  for (const auto& [i, v] : held) y[static_cast<std::size_t>(i)] = v;
   const std::vector<quad> delta = sys.residuals(sys.weights(y));
   std::vector<quad> dy = sys.least_change(delta, w);
   const auto largest = [&] {
@@ -337,9 +352,14 @@ void pull_back(const pcoef_system& sys, const output_map& map, std::vector<long 
 // correction absorbs what is left; a further round starts from the exact predictors.
 // With values off the grid the exact conditions are theirs, and the lattice only pulls some
 // of them back.
+// Where the recipe asks, the values off the grid start from SHAPE, so that the correction
+// leaves the shape's weights but for what the values on the grid ask.
 std::vector<quad> exact_weights(const pcoef_system& sys, const output_map& map, std::vector<long long>& units,
-                                std::vector<quad>& y, pcoef_solution& out) {
+                                std::vector<quad>& y, pcoef_solution& out, const std::vector<quad>& shape) {
   const model_facts& f = sys.facts;
+  std::vector<std::pair<int, quad>> held;
+  if (f.recipe.off_grid_from_shape)
+    for (int i : out.off_grid) held.emplace_back(i, shape[static_cast<std::size_t>(i)]);
   quad curvature = 0;
   for (int round = 1;; ++round) {
     const std::vector<quad> w = allowances(map, units, out.off_grid, f.recipe.tolerance_share);
@@ -355,7 +375,7 @@ std::vector<quad> exact_weights(const pcoef_system& sys, const output_map& map, 
       if (f.recipe.weights_variance) worst = correct_weights_variance(sys, map, units, w, y, out);
     } else {
       if (out.off_grid.empty()) lattice_fix(sys, map, units, w, 1.0, out);
-      worst = correct(sys, map, units, w, y);
+      worst = correct(sys, map, units, w, y, held);
     }
     out.log.push_back("continuous correction: largest change " + std::to_string(worst) + " of the allowance");
     if (worst <= 1.0) break;
@@ -721,7 +741,7 @@ void solve_from_shape(const pcoef_system& sys, const output_map& map, const std:
   choose_values_off_grid(sys, out);
   for (int attempt = 1;; ++attempt) {
     std::vector<quad> y;
-    out.pcoef = stored_weights(f, exact_weights(sys, map, out.grid_units, y, out));
+    out.pcoef = stored_weights(f, exact_weights(sys, map, out.grid_units, y, out, shape));
     if (sys.free_slopes) require_fitted_slopes(sys, y, out.log);
     fix_exact_sum(f, out.pcoef, out);
     try {

@@ -370,6 +370,26 @@ void expect_grid_variants(trend_kind trend, int n, int d, const model_evaluator&
          m.facts.recipe.range_weight_high = 1e6;
          m.facts.recipe.range_pins = {{7, std::round(y[6] * 1e5) / 1e5 + 3e-5}};
        }},
+      {"a signed shape kept: the binding values held at decimals, the others from the shape",
+       [](synthetic_model& m, const std::vector<double>& y) {
+         // Three more positive weights than the first solve has, every free weight at least 1
+         // from zero, held through the grid and the correction. Only where the grid binds at
+         // some points (the linear trend's fixture).
+         if (m.facts.sample_values->everywhere) return;
+         m.facts.recipe.range_iterations = 5000;
+         m.facts.recipe.range_value_low = *std::min_element(y.begin(), y.end()) - 1.0;
+         m.facts.recipe.range_value_high = *std::max_element(y.begin(), y.end()) + 1.0;
+         m.facts.recipe.range_weight_low = -1e6;
+         m.facts.recipe.range_weight_high = 1e6;
+         m.facts.recipe.range_least_magnitude = 1.0;
+         m.facts.recipe.range_grid_binding = true;
+         m.facts.recipe.off_grid_from_shape = true;
+         const pcoef_system sys(m.facts, m.s);
+         std::vector<quad> r(y.begin(), y.end());
+         int positive = 0;
+         for (quad v : sys.weights(r)) positive += v > 0;
+         m.facts.pcoef.positive_count = stated<int>{positive + 3, strength::binding};
+       }},
   };
   for (const grid_variant& v : variants) {
     SCOPED_TRACE(v.name);

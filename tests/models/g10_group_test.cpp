@@ -48,6 +48,9 @@ const std::vector<group_case>& cases() {
   const double linear = std::numeric_limits<double>::quiet_NaN();
   static const std::vector<group_case> table = {
       {"g12", g12, &g12_parameters, 3.96 + std::exp(1.31127143354381), {}},
+      {"g13", g13, &g13_parameters, linear,
+       {{1, 7.550000000000168, 0}, {2, 10.04000000000021, 0}, {3, 11.7100000000002, 0}, {86, 6.400000000000121, 0},
+        {232, 17.550000000000352, 0}}},
       {"g14", g14, &g14_parameters, linear, {{1, 8.0, 1e-12}, {544, 10.3, 1e-12}}},
       {"g16", g16, &g16_parameters, linear, {}},
       {"g17", g17, &g17_parameters, linear, {}},

@@ -1,0 +1,15 @@
+// Constraint model g13: 124 inputs from xopt, 544 sample points, linear trend, log
+// output. Its parameter set is the generated g13_parameters; the evaluation is the shared
+// scheme.
+#include "models/model_data.h"
+#include "models/models.h"
+#include "surrogate/surrogate_model.h"
+
+namespace quivane {
+
+void g13(const double* xin, double& gout) {
+  static surrogate_model<124, 544> model;
+  evaluate_surrogate(model, g13_parameters, xin, gout);
+}
+
+}  // namespace quivane
