@@ -95,6 +95,7 @@ std::string recipe_text(const generator_recipe& r) {
          (r.grid_by_lattice ? " grid by lattice" : "") + (r.reach_checked ? " reach checked" : "") +
          (r.joint_exact_walk ? " joint exact walk" : "") +
          (r.output_levers ? " output levers" : "") +
+         (r.calm_tail > 0 ? " calm tail " + std::to_string(r.calm_tail) : "") +
          (r.free_magnitude_below > 0 ? " free magnitude below " + shortest_decimal(r.free_magnitude_below) : "") +
          (r.projection_rounds > 0 ? " projection rounds " + std::to_string(r.projection_rounds) : "") +
          (r.response_variance ? " response variance" : "") + bands_text(r) + range_recipe_text(r) + "\n";
