@@ -52,6 +52,7 @@ const model_info table[] = {
     entry<124, 514>(43, g43, g43_parameters),
     entry<124, 514>(45, g45, g45_parameters),
     entry<124, 514>(46, g46, g46_parameters),
+    entry<124, 514>(48, g48, g48_parameters),
     entry<124, 514>(49, g49, g49_parameters),
     entry<124, 514>(50, g50, g50_parameters),
     entry<124, 514>(51, g51, g51_parameters),

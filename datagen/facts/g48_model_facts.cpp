@@ -126,6 +126,7 @@ model_facts make_g48_facts() {
   f.recipe.measured_share = 0.5;
   // Units of the fifteenth digit of those weights are too coarse for the outputs' last bits.
   f.recipe.output_levers = true;
+  f.recipe.calm_tail = 8;
   return f;
 }
 

@@ -88,7 +88,8 @@ std::string recipe_text(const generator_recipe& r) {
          shortest_decimal(r.residual_weight) + " " +
          shortest_decimal(r.tolerance_share) +
          (r.pulled_back > 0 ? " pulled back " + std::to_string(r.pulled_back) : "") +
-         (r.grid_only_where_binding ? " grid only where binding" : "") + (r.off_grid_from_shape ? " off grid from shape" : "") + (r.pins_in_shape ? " pins in shape" : "") +
+         (r.grid_only_where_binding ? " grid only where binding" : "") +
+         (r.off_grid_from_shape ? " off grid from shape" : "") + (r.pins_in_shape ? " pins in shape" : "") +
          (r.measured_share > 0 ? " measured share " + shortest_decimal(r.measured_share) : "") +
          (r.range_margin != 1.0 ? " range margin " + shortest_decimal(r.range_margin) : "") +
          (r.ridge > 0 ? " ridge " + shortest_decimal(r.ridge) : "") +
@@ -97,6 +98,7 @@ std::string recipe_text(const generator_recipe& r) {
          (r.grid_by_lattice ? " grid by lattice" : "") + (r.reach_checked ? " reach checked" : "") +
          (r.joint_exact_walk ? " joint exact walk" : "") +
          (r.output_levers ? " output levers" : "") +
+         (r.calm_tail > 0 ? " calm tail " + std::to_string(r.calm_tail) : "") +
          (r.free_magnitude_below > 0 ? " free magnitude below " + shortest_decimal(r.free_magnitude_below) : "") +
          (r.projection_rounds > 0 ? " projection rounds " + std::to_string(r.projection_rounds) : "") +
          (r.response_variance ? " response variance" : "") +

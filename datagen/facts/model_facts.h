@@ -155,6 +155,11 @@ struct generator_recipe {
   // The outputs stated bit for bit and the exact sum by free weights stored as any double,
   // met through the running sums before the given weights at the end.
   bool output_levers = false;
+  // > 0: the last CALM_TAIL free weights before the given ones at the end are held at small
+  // values through the solve, so that the running sums of the outputs stated bit for bit
+  // settle on the doubles of their last binade before them; those levers then move freely.
+  int calm_tail = 0;
+  std::vector<int> lever_indices;  // 0-based: held through the solve, free to the levers
   bool grid_by_lattice = false;  // where the grid binds at some points only, every value takes it as if it bound
   bool reach_checked = false;  // every output stated bit for bit checked for a reach before the solve
   // A stated sigmasqr of the grid responses as one more condition: the shape scaled onto it,

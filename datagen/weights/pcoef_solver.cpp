@@ -18,6 +18,7 @@
 #include "datagen/weights/exact_output_reach.h"
 #include "datagen/weights/exact_weight_sum.h"
 #include "datagen/weights/free_slopes.h"
+#include "datagen/weights/calm_tail.h"
 #include "datagen/weights/joint_exact_walk.h"
 #include "datagen/emit.h"
 #include "datagen/weights/lattice_step.h"
@@ -775,6 +776,7 @@ std::string reachable_weights_variance(const pcoef_system& sys, const output_map
 
 pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, const sample_values_of& evaluate,
                            const output_at& at) {
+  if (f.recipe.calm_tail > 0) return solve_pcoef(with_calm_tail(f), s, evaluate, at);
   const pcoef_system sys(f, s);
   const output_map map(f);
   check_levers(sys);

@@ -1,0 +1,15 @@
+// Constraint model g48: 124 inputs from xopt, the 514 sample points of g22 to g55, constant
+// trend, plain output. Its parameter set is the generated g48_parameters; the evaluation is
+// the shared scheme.
+#include "models/model_data.h"
+#include "models/models.h"
+#include "surrogate/surrogate_model.h"
+
+namespace quivane {
+
+void g48(const double* xin, double& gout) {
+  static surrogate_model<124, 514> model;
+  evaluate_surrogate(model, g48_parameters, xin, gout);
+}
+
+}  // namespace quivane
