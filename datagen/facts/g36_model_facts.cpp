@@ -140,7 +140,7 @@ model_facts make_g36_facts() {
                     {term_measure::running_ratio, term_statistic::lowest, {2.0, 0.5}},
                     {term_measure::running_ratio, term_statistic::highest, {50.0, 5.0}}};
   f.statements.push_back(term_sums("cancellation", cancel, aim, "constraint model g36, algorithms"));
-  f.recipe.seed = 51;
+  f.recipe.seed = 53;
   f.recipe.shapes_tried = 3;
   f.recipe.response_amplitude = 100.0;
   f.recipe.noise_amplitude = 1.0;
