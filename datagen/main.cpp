@@ -24,6 +24,7 @@
 #include "datagen/properties/sample_set_checks.h"
 #include "datagen/facts/sample_set_facts.h"
 #include "datagen/sets/pool_sets.h"
+#include "datagen/sets/trend_end_pins.h"
 #include "datagen/weights/fixed_tail_redraw.h"
 
 namespace quivane::datagen {
@@ -220,10 +221,16 @@ bool make_models(const std::vector<model_entry>& all_models, const model_filter&
 // The sets made from the pool, each checked against its facts with the sets made before
 // it; returns whether every binding property holds.
 // REDRAW_TAILS: the pool draws the rows of the fixed tails of g13, g43 and g48 again until
-// their outputs stated bit for bit are within reach.
+// their outputs stated bit for bit are within reach, after it brings the cells behind the
+// stated ends of the trends of g42 and g44 to their levels.
 bool make_pool_files(const point_table& g1, const model_filter& wanted, bool redraw_tails,
                      std::vector<std::pair<std::string, std::string>>& files) {
-  const pool_sets made = make_pool_sets(g1, redraw_tails ? fixed_tail_redraw(pool_tail_models()) : pool_redraw{});
+  pool_redraw redraw;
+  if (redraw_tails) {
+    redraw = fixed_tail_redraw(pool_tail_models());
+    redraw.pins = trend_end_pins;
+  }
+  const pool_sets made = make_pool_sets(g1, redraw);
   for (const tail_reach_model& m : pool_tail_models())
     std::printf("pool: %s has %d outputs out of reach on its set\n", m.facts->name.c_str(),
                 outputs_out_of_reach(m, made.table.s));
@@ -235,7 +242,9 @@ bool make_pool_files(const point_table& g1, const model_filter& wanted, bool red
     const auto entry = std::find_if(pool_catalogue().begin(), pool_catalogue().end(),
                                     [&](const pool_set_entry& e) { return e.name == set.name; });
     if (entry == pool_catalogue().end()) throw std::logic_error("pool set " + set.name + " is not catalogued");
-    const property_report report = check_set(entry->facts(), tables);
+    property_report report = check_set(entry->facts(), tables);
+    if (set.added)
+      for (property_result& r : check_set(*set.added, tables)) report.push_back(std::move(r));
     int total = 0;
     const int held = targets_held(report, total);
     std::printf("sample set %s: built in %.2f s; %d of %d targets hold\n", set.name.c_str(), set.seconds, held, total);
