@@ -79,6 +79,13 @@ pool_build build_g10_set(const point_table& g1, const pool_options& options) {
   const pool_repair_result r = repair_pool(c, g, place, options.moves, random);
   out.score_before = r.before;
   out.score_after = r.after;
+  if (options.redraw.pins) {
+    // A stream of its own, so that the draws after it are those they would be without it.
+    prng pin_random(options.seed ^ 0x7e4d'0300'0095'0044ull);
+    const pool_pin_result p = pin_cells(c, g, options.redraw.pins(column_major(c)), pin_random);
+    out.pinned = p.pinned;
+    out.pins_missed = p.missed;
+  }
   if (options.redraw.rows) {
     out.redraw_rows = options.redraw.rows(column_major(c));
     const pool_redraw_result d =

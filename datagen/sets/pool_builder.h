@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "datagen/properties/set_property.h"
+#include "datagen/sets/pool_cells.h"
 #include "datagen/sets/pool_g1_points.h"
 
 namespace quivane::datagen {
@@ -21,6 +22,9 @@ struct pool_redraw {
   std::function<std::vector<int>(const std::vector<double>&)> rows;  // table points, from 1
   std::function<int(const std::vector<double>&)> misses;
   long draws = 20'000;
+  // Cells that statements of the selections bring to a level, before the rows are drawn
+  // again; they stay where they are brought. None: no such step.
+  std::function<std::vector<pool_pin>(const std::vector<double>&)> pins;
 };
 
 struct pool_options {
@@ -38,6 +42,7 @@ struct pool_build {
   int misses_before = 0, misses_after = 0;  // of the redraw, where there is one
   long draws = 0, redrawn = 0;               // cells tried and cells kept by it
   std::vector<int> redraw_rows;              // the rows it drew again
+  int pinned = 0, pins_missed = 0;           // cells brought to their stated level, and not
 };
 
 // G1 is g1's committed table (253 x 91).

@@ -36,6 +36,11 @@ struct pool_cells {
   pool_role of(int i) const { return role[i - 1]; }
 };
 
+// A cell of the table that a statement brings to a level.
+struct pool_pin {
+  int point = 0, input = 0, milli = 0;
+};
+
 // Level J of variable K, as thousandths; the level nearest to a unit coordinate.
 inline int level_milli(int k, int j) { return design_ranges()[k - 1].level_milli(j); }
 inline int levels_of(int k) { return design_ranges()[k - 1].levels(); }

@@ -281,6 +281,49 @@ pool_redraw_result redraw_rows(pool_cells& c, const g10_structure& g, const clus
   return result;
 }
 
+pool_pin_result pin_cells(pool_cells& c, const g10_structure& g, const std::vector<pool_pin>& pins, prng& random) {
+  search s(c, g);
+  pool_pin_result result;
+  double score = s.score();
+  for (const pool_pin& pin : pins) {
+    const int i = pin.point - 1, k = pin.input;
+    const std::size_t cell = static_cast<std::size_t>(i) * c.d + (k - 1);
+    if (c.at(i + 1, k) == pin.milli) {
+      c.locked[cell] = 1;
+      ++result.pinned;
+      continue;
+    }
+    bool done = false;
+    if (!c.is_locked(i + 1, k) && s.spread[i]) {
+      std::vector<int> holders;
+      for (int j = 1; j < c.n; ++j)
+        if (j != i && s.spread[j] && !c.is_locked(j + 1, k) && c.at(j + 1, k) == pin.milli) holders.push_back(j);
+      for (int e = static_cast<int>(holders.size()) - 1; e > 0; --e) std::swap(holders[e], holders[random.below(e + 1)]);
+      const int old = c.at(i + 1, k);
+      for (std::size_t e = 0; e < holders.size() && !done; ++e) {
+        set_cells(c, s, k, i, pin.milli, holders[e], old);
+        const double next = s.score();
+        if (next <= score) {
+          score = next;
+          done = true;
+        } else {
+          set_cells(c, s, k, i, old, holders[e], pin.milli);
+        }
+      }
+    } else if (!c.is_locked(i + 1, k) && movable(c, i)) {
+      const int old = c.at(i + 1, k);
+      set_cells(c, s, k, i, pin.milli, -1, 0);
+      const double next = s.score();
+      done = next <= score;
+      if (done) score = next;
+      else set_cells(c, s, k, i, old, -1, 0);
+    }
+    if (done) c.locked[cell] = 1;
+    ++(done ? result.pinned : result.missed);
+  }
+  return result;
+}
+
 pool_repair_result repair_pool(pool_cells& c, const g10_structure& g, const cluster_place& place, long moves,
                           prng& random) {
   search s(c, g);

@@ -35,6 +35,16 @@ pool_redraw_result redraw_rows(pool_cells& c, const g10_structure& g, const clus
                                const std::vector<int>& rows, const std::function<int(const std::vector<double>&)>& misses,
                                long draws, prng& random);
 
+struct pool_pin_result {
+  int pinned = 0, missed = 0;
+};
+
+// Brings each cell of PINS to its level: a spread point by a swap with another spread point
+// that holds the level in the column, another movable point by the level itself. A move is
+// kept only where the score does not rise; a cell brought to its level is locked, so that
+// the moves after it keep it.
+pool_pin_result pin_cells(pool_cells& c, const g10_structure& g, const std::vector<pool_pin>& pins, prng& random);
+
 // The score alone, for the builder's report and the tests.
 double pool_violation(const pool_cells& c, const g10_structure& g);
 

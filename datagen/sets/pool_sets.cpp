@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "datagen/facts/pool_set_facts.h"
+#include "datagen/facts/trend_end_cells.h"
 #include "datagen/sets/g2_set.h"
 #include "datagen/sets/g7_set.h"
 #include "datagen/sets/g56_set.h"
@@ -49,20 +50,24 @@ pool_sets make_pool_sets(const point_table& g1, const pool_redraw& redraw) {
                 "%ld kept\n",
                 out.table.misses_before, out.table.misses_after, out.table.draws, out.table.redrawn);
   }
+  if (redraw.pins)
+    std::printf("pool: %d cells brought to the stated ends of the trends, %d not\n", out.table.pinned,
+                out.table.pins_missed);
   out.sets.push_back({"g10", 544, 124, out.table.s,
                       facts_text(g10_sample_set_facts()) + "pool " + std::to_string(options.seed) + " " +
                           std::to_string(options.moves) + (redraw.rows ? " redraw " + std::to_string(options.redraw.draws) : "") +
-                          "\n",
+                          (redraw.pins ? " pins" : "") + "\n",
                       seconds_since(t0)});
   const point_table table{544, 124, out.table.s.data()};
   for (const selection_order& o : make_selections(table, pool_selection_seed)) {
     const auto t1 = std::chrono::steady_clock::now();
     std::string order_text = "order";
     for (int p : o.points) order_text += ' ' + std::to_string(p);
+    const set_fact_list* added = redraw.pins && o.name == "g22" ? &g22_trend_end_facts() : nullptr;
     out.sets.push_back({o.name, static_cast<int>(o.points.size()), 124, selection_table(table, o.points),
-                        facts_text(*facts_of_selection(o.name)) + "selection " + std::to_string(pool_selection_seed) + "\n" +
-                            order_text + "\n",
-                        seconds_since(t1)});
+                        facts_text(*facts_of_selection(o.name)) + (added ? facts_text(*added) : "") + "selection " +
+                            std::to_string(pool_selection_seed) + "\n" + order_text + "\n",
+                        seconds_since(t1), added});
   }
   // The set of g56 to g68, over the 44 inputs of rrrr2opt.
   const auto t2 = std::chrono::steady_clock::now();
