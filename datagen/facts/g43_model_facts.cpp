@@ -9,6 +9,7 @@
 #include "datagen/facts/reference_inputs.h"
 #include "datagen/facts/xopt_model_facts.h"
 #include "datagen/properties/model_value_statements.h"
+#include "datagen/properties/nearest_point_statements.h"
 #include "models/model_data.h"
 #include "datagen/properties/sample_point_statements.h"
 #include "datagen/properties/sample_value_range.h"
@@ -133,6 +134,9 @@ model_facts make_g43_facts() {
   f.statements.push_back(sample_values_between(185.50334, 497.71701, 5, aim, source));
   f.statements.push_back(sample_values_near_decimals(5, 1.85e-10, aim, source));
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
+  // "rows 11, 17 and 21 have pairwise correlation terms ... above 0.9995": a property of the
+  // invented rows under the given theta.
+  f.statements.push_back(pairwise_correlations_above({11, 17, 21}, 0.9995, aim, source));
   f.recipe.shapes_tried = 40;
   f.recipe.response_amplitude = 0.2;
   f.recipe.signed_sums_exact = true;

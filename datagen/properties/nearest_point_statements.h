@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "datagen/facts/model_facts.h"
 #include "datagen/facts/model_statement.h"
@@ -21,5 +22,9 @@ struct nearest_correlation_shape {
 
 std::shared_ptr<const model_statement> nearest_correlations(nearest_correlation_shape shape, strength tag,
                                                             std::string source);
+
+// Every pair of POINTS (1-based) correlates above LEAST in the same measure.
+std::shared_ptr<const model_statement> pairwise_correlations_above(std::vector<int> points, double least,
+                                                                   strength tag, std::string source);
 
 }  // namespace quivane::datagen

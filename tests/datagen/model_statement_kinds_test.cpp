@@ -382,6 +382,20 @@ TEST(NearestCorrelations, TheMedianAndTheLeastOverABlock) {
   expect_cases(*late, {{"point 1 moved does not count for points 3 and 4", [](fixture& f) { f.s[4] = 3.0; }, true}});
 }
 
+TEST(PairwiseCorrelations, EveryPairOfTheNamedPointsAboveTheLeast) {
+  // Points 1 and 2 differ only in input 1 and correlate at 0.99988; points 1 and 3 differ more.
+  const auto pair = pairwise_correlations_above({1, 2}, 0.9995, strength::target, "fixture");
+  expect_cases(*pair, {
+      {"as made", [](fixture&) {}, true},
+      {"point 2 moved off point 1 in input 2", [](fixture& f) { f.s[5] = 3.0; }, false},
+      {"theta(1) larger: the pair farther", [](fixture& f) { f.theta[0] = 0.05; }, false},
+  });
+  const auto three = pairwise_correlations_above({1, 2, 3}, 0.9995, strength::target, "fixture");
+  expect_cases(*three, {{"point 3 is far from points 1 and 2", [](fixture&) {}, false}});
+  const auto outside = pairwise_correlations_above({1, 9}, 0.5, strength::target, "fixture");
+  expect_cases(*outside, {{"a point the set does not have", [](fixture&) {}, false}});
+}
+
 TEST(TrendExactly, TheTrendAloneInIndexOrderBitForBit) {
   // 1 + 0.5 * 2 + 0.25 * 4 = 3 at (2, 4); (1e16 + 0.5) - 1e16 is 0 in index order, 0.5 otherwise.
   const auto trend = trend_exactly("fixture", {2.0, 4.0}, 3.0, strength::binding, "fixture");
