@@ -222,9 +222,9 @@ void expect_full_size(const full_size_case& c) {
 
 TEST(PcoefSolverFullSize, LogOutput188x96) { expect_full_size({188, 96, 1, scheme_evaluator<96, 188>}); }
 
-// About 8 s each in a release build: too slow for every build. The first two shapes of
-// the 812-point model miss weight targets, so it tries a few.
-TEST(PcoefSolverFullSize, DISABLED_LogOutputLarger) {
+// About 10 s each in a release build. The first two shapes of the 812-point model miss
+// weight targets, so it tries a few.
+TEST(PcoefSolverFullSize, LogOutputLarger) {
   expect_full_size({544, 124, 1, scheme_evaluator<124, 544>});
   expect_full_size({812, 84, 4, scheme_evaluator<84, 812>});
 }
