@@ -97,6 +97,9 @@ std::vector<quad> ridge_shape_weights(const pcoef_system& sys, const ridge_shape
   return p;
 }
 
+// A stated variance, of the responses or of the weights: both are met on the same path.
+bool states_variance(const model_facts& f) { return f.recipe.response_variance || f.recipe.weights_variance; }
+
 // Step 1 inside stated ranges: a point of the ranges from the smooth response of the seed,
 // then again with every free weight held to the sign that point gives it. EXCESS: how far
 // the weights found stay outside their windows.
@@ -110,8 +113,13 @@ std::vector<quad> range_shape_weights(const pcoef_system& sys, const output_map&
   const range_shape_result unsigned_shape = range_shape(sys, box, shaped_response(sys, s, seed),
                                                        std::vector<quad>(static_cast<std::size_t>(sys.n), 0), steps,
                                                        range_shape_tolerance);
-  std::vector<quad> y = sys.solver.multiply(unsigned_shape.pcoef);
-  for (int i = 0; i < sys.n; ++i) y[static_cast<std::size_t>(i)] += sys.trend[static_cast<std::size_t>(i)];
+  // The values of weights P: R P plus the trend.
+  const auto values_of = [&sys](const std::vector<quad>& p) {
+    std::vector<quad> y = sys.solver.multiply(p);
+    for (int i = 0; i < sys.n; ++i) y[static_cast<std::size_t>(i)] += sys.trend[static_cast<std::size_t>(i)];
+    return y;
+  };
+  std::vector<quad> y = values_of(unsigned_shape.pcoef);
   range_box signed_box = signed_range_box(sys, box, unsigned_shape.pcoef);
   if (sys.facts.recipe.range_magnitude_count) signed_box = magnitude_count_box(sys, signed_box, unsigned_shape.pcoef);
   const range_shape_result signed_shape =
@@ -121,8 +129,7 @@ std::vector<quad> range_shape_weights(const pcoef_system& sys, const output_map&
   // Once more from there, with the values where the grid binds held at their nearest decimals.
   std::vector<int> binding;
   for (int i : sys.facts.sample_values->binding_points) binding.push_back(i - 1);
-  y = sys.solver.multiply(signed_shape.pcoef);
-  for (int i = 0; i < sys.n; ++i) y[static_cast<std::size_t>(i)] += sys.trend[static_cast<std::size_t>(i)];
+  y = values_of(signed_shape.pcoef);
   const range_box on_grid =
       grid_binding_box(signed_box, binding, y, [&](quad v) { return map.predictor(map.nearest_units(v)); });
   const range_shape_result grid_shape = range_shape(sys, on_grid, y, signed_shape.pcoef, steps, range_shape_tolerance);
@@ -163,7 +170,7 @@ std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std:
   // A stated variance of the responses is met by the shape, so that the lattice has only its rounding left.
   // The moves towards the targets after it change it again: a few rounds of both.
   bool variance_missed = false;
-  if (sys.facts.recipe.response_variance || sys.facts.recipe.weights_variance)
+  if (states_variance(sys.facts))
     for (int round = 0; round < variance_shape_rounds && !variance_missed; ++round) {
       if (round > 0) adjust_to_targets(sys.facts, p, seed + static_cast<unsigned long long>(round));
       // The move keeps the exact conditions where they hold: with no grid after it, they must.
@@ -292,8 +299,7 @@ double correct(const pcoef_system& sys, const output_map& map, const std::vector
     return static_cast<double>(worst);
   };
   // So does a stated variance of the responses, which the lattice meets only on its tangent.
-  if ((sys.facts.uselog != 0 || sys.facts.recipe.response_variance || sys.facts.recipe.weights_variance) &&
-      largest() > 1.0)
+  if ((sys.facts.uselog != 0 || states_variance(sys.facts)) && largest() > 1.0)
     dy = least_largest_change(sys, delta, w);
   for (int i = 0; i < sys.n; ++i) y[i] += dy[i];
   return largest();
@@ -365,7 +371,7 @@ std::vector<quad> exact_weights(const pcoef_system& sys, const output_map& map, 
   for (int round = 1;; ++round) {
     const std::vector<quad> w = allowances(map, units, out.off_grid, f.recipe.tolerance_share);
     double worst = 0.0;
-    if (f.recipe.response_variance || f.recipe.weights_variance) {
+    if (states_variance(f)) {
       // The variance of the responses on its tangent for the lattice, less the curvature of
       // the last round's steps; exactly for the correction.
       const std::vector<long long> before = units;
@@ -380,8 +386,7 @@ std::vector<quad> exact_weights(const pcoef_system& sys, const output_map& map, 
     }
     out.log.push_back("continuous correction: largest change " + std::to_string(worst) + " of the allowance");
     if (worst <= 1.0) break;
-    const bool variance = f.recipe.response_variance || f.recipe.weights_variance;
-    if (round == (variance ? variance_rounds : lattice_rounds) || !out.off_grid.empty())
+    if (round == (states_variance(f) ? variance_rounds : lattice_rounds) || !out.off_grid.empty())
       throw std::runtime_error("continuous correction exceeds the sample-value allowance");
   }
   if (!out.off_grid.empty()) pull_back(sys, map, units, y, out);

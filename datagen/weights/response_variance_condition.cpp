@@ -9,6 +9,7 @@
 #include "datagen/properties/response_variance.h"
 #include "datagen/weights/dense_solver.h"
 #include "datagen/weights/weight_projection.h"
+#include "datagen/weights/weights_variance_condition.h"
 
 namespace quivane::datagen {
 namespace {
@@ -17,19 +18,13 @@ quad stated_total(const pcoef_system& sys) {
   // The variance of the weights, p' R p = N sigmasqr, has the same total and the same shape.
   if (!sys.facts.recipe.weights_variance && !stated_response_variance(sys.facts))
     throw std::runtime_error("the recipe asks for a variance of the responses that the facts do not state");
-  return static_cast<quad>(sys.facts.n) * static_cast<quad>(sys.facts.sigmasqr);
+  return weights_variance_total(sys);
 }
 
 std::vector<quad> less_trend(const pcoef_system& sys, const output_map& map, const std::vector<long long>& units) {
   std::vector<quad> z(units.size());
   for (std::size_t i = 0; i < units.size(); ++i) z[i] = map.decimal(units[i]) - static_cast<quad>(sys.trend[i]);
   return z;
-}
-
-quad dot(const std::vector<quad>& a, const std::vector<quad>& b) {
-  quad v = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) v += a[i] * b[i];
-  return v;
 }
 
 }  // namespace
@@ -49,7 +44,7 @@ pcoef_system with_response_variance(const pcoef_system& sys, const output_map& m
   // Exactly: z' p = T. On the tangent at p0: 2 z' p = T + z' p0, less the curvature expected
   // of the steps, which only ever adds.
   const quad total = stated_total(sys);
-  c.value = (tangent ? total + dot(z, p0) - curvature : total) - dot(dropped, p0);
+  c.value = (tangent ? total + quad_dot(z, p0) - curvature : total) - quad_dot(dropped, p0);
   pcoef_system out = sys;
   out.a.push_back(sys.solver.solve({c.row.begin(), c.row.end()}));
   out.conditions.push_back(std::move(c));
@@ -80,15 +75,13 @@ std::vector<quad> smoothed_away(const pcoef_system& sys, const std::vector<quad>
   return project_onto_conditions(sys, out);
 }
 
-quad variance_of(const pcoef_system& sys, const std::vector<quad>& p) { return dot(p, sys.solver.multiply(p)); }
-
 constexpr int bisection_steps = 48;
 
 }  // namespace
 
 bool move_onto_response_variance(const pcoef_system& sys, std::vector<quad>& p) {
   const quad total = stated_total(sys);
-  if (variance_of(sys, p) > total) {
+  if (weights_variance(sys, p) > total) {
     // Lower p' R p by the change of least norm that reaches the stated value, MU found by
     // bisection on its logarithm; the line below meets it exactly.
     std::set<std::size_t> given;
@@ -98,10 +91,10 @@ bool move_onto_response_variance(const pcoef_system& sys, std::vector<quad>& p) 
       if (!given.count(i)) free.push_back(i);
     const std::vector<quad> z = sys.solver.multiply(p);
     double low = -12.0, high = 6.0;
-    if (variance_of(sys, smoothed_away(sys, p, z, free, std::pow(10.0, high))) > total) return false;
+    if (weights_variance(sys, smoothed_away(sys, p, z, free, std::pow(10.0, high))) > total) return false;
     for (int step = 0; step < bisection_steps; ++step) {
       const double mid = 0.5 * (low + high);
-      (variance_of(sys, smoothed_away(sys, p, z, free, std::pow(10.0, mid))) > total ? low : high) = mid;
+      (weights_variance(sys, smoothed_away(sys, p, z, free, std::pow(10.0, mid))) > total ? low : high) = mid;
     }
     p = smoothed_away(sys, p, z, free, std::pow(10.0, high));
   }
@@ -111,7 +104,7 @@ bool move_onto_response_variance(const pcoef_system& sys, std::vector<quad>& p) 
   const std::vector<quad> base = project_onto_conditions(sys, std::vector<quad>(p.size(), 0));
   for (std::size_t i = 0; i < u.size(); ++i) u[i] -= base[i];
   // (p + t u)' R (p + t u) = T: a t^2 + b t + c = 0, the root of least magnitude.
-  const quad a = dot(u, sys.solver.multiply(u)), b = 2 * dot(u, z), c = dot(p, z) - total;
+  const quad a = quad_dot(u, sys.solver.multiply(u)), b = 2 * quad_dot(u, z), c = quad_dot(p, z) - total;
   const quad disc = b * b - 4 * a * c;
   if (a <= 0 || disc < 0) return false;
   const quad root = sqrtq(disc);
@@ -124,7 +117,7 @@ quad step_curvature(const pcoef_system& sys, const output_map& map, const std::v
                     const std::vector<long long>& after) {
   std::vector<quad> dz(before.size());
   for (std::size_t i = 0; i < dz.size(); ++i) dz[i] = map.decimal(after[i]) - map.decimal(before[i]);
-  return dot(dz, sys.solver.solve(dz));
+  return quad_dot(dz, sys.solver.solve(dz));
 }
 
 quad response_variance_miss(const pcoef_system& sys, const output_map& map, const std::vector<double>& pcoef,

@@ -3,21 +3,12 @@
 #include "datagen/weights/dense_solver.h"
 
 namespace quivane::datagen {
-namespace {
-
-quad dot(const std::vector<quad>& a, const std::vector<quad>& b) {
-  quad v = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) v += a[i] * b[i];
-  return v;
-}
-
-}  // namespace
 
 quad weights_variance_total(const pcoef_system& sys) {
   return static_cast<quad>(sys.facts.n) * static_cast<quad>(sys.facts.sigmasqr);
 }
 
-quad weights_variance(const pcoef_system& sys, const std::vector<quad>& p) { return dot(p, sys.solver.multiply(p)); }
+quad weights_variance(const pcoef_system& sys, const std::vector<quad>& p) { return quad_dot(p, sys.solver.multiply(p)); }
 
 quad weights_variance(const pcoef_system& sys, const std::vector<double>& p) {
   return weights_variance(sys, std::vector<quad>(p.begin(), p.end()));
@@ -32,7 +23,7 @@ pcoef_system with_weights_variance(const pcoef_system& sys, const std::vector<qu
     c.row[i] = static_cast<double>(2 * z[i]);
     dropped += (2 * z[i] - static_cast<quad>(c.row[i])) * p0[i];
   }
-  c.value = weights_variance_total(sys) + dot(p0, z) - dropped;
+  c.value = weights_variance_total(sys) + quad_dot(p0, z) - dropped;
   pcoef_system out = sys;
   out.a.push_back(sys.solver.solve({c.row.begin(), c.row.end()}));
   out.conditions.push_back(std::move(c));
@@ -55,8 +46,8 @@ quad lowest_weights_variance(const pcoef_system& sys, const std::vector<extra_co
   for (const std::vector<quad>& r : rows) images.push_back(sys.solver.solve(r));
   std::vector<quad> gram(q * q);
   for (std::size_t r = 0; r < q; ++r)
-    for (std::size_t c = 0; c < q; ++c) gram[r * q + c] = dot(rows[r], images[c]);
-  return dot(values, solve_small(gram, values));
+    for (std::size_t c = 0; c < q; ++c) gram[r * q + c] = quad_dot(rows[r], images[c]);
+  return quad_dot(values, solve_small(gram, values));
 }
 
 }  // namespace quivane::datagen
