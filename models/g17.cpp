@@ -2,6 +2,7 @@
 // output. Its parameter set is the generated g17_parameters; the evaluation is the shared
 // scheme.
 #include "models/model_data.h"
+#include "models/model_groups.h"
 #include "models/models.h"
 #include "surrogate/surrogate_model.h"
 
@@ -9,7 +10,7 @@ namespace quivane {
 
 void g17(const double* xin, double& gout) {
   static surrogate_model<124, 544> model;
-  evaluate_surrogate(model, g17_parameters, xin, gout);
+  evaluate_surrogate(model, g17_parameters, &sample_set_g10_models, xin, gout);
 }
 
 }  // namespace quivane

@@ -2,6 +2,7 @@
 // output. Its parameter set is the generated g2_parameters; the evaluation is the shared
 // scheme.
 #include "models/model_data.h"
+#include "models/model_groups.h"
 #include "models/models.h"
 #include "surrogate/surrogate_model.h"
 
@@ -9,7 +10,7 @@ namespace quivane {
 
 void g2(const double* xin, double& gout) {
   static surrogate_model<96, 188> model;
-  evaluate_surrogate(model, g2_parameters, xin, gout);
+  evaluate_surrogate(model, g2_parameters, &sample_set_g2_models, xin, gout);
 }
 
 }  // namespace quivane

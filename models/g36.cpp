@@ -1,6 +1,7 @@
 // Constraint model g36: 124 inputs from xopt, the 514 sample points of g22 to g55. Its
 // parameter set is the generated g36_parameters; the evaluation is the shared scheme.
 #include "models/model_data.h"
+#include "models/model_groups.h"
 #include "models/models.h"
 #include "surrogate/surrogate_model.h"
 
@@ -8,7 +9,7 @@ namespace quivane {
 
 void g36(const double* xin, double& gout) {
   static surrogate_model<124, 514> model;
-  evaluate_surrogate(model, g36_parameters, xin, gout);
+  evaluate_surrogate(model, g36_parameters, &sample_set_g22_models, xin, gout);
 }
 
 }  // namespace quivane

@@ -2,6 +2,7 @@
 // trend, plain output. Its parameter set is the generated g39_parameters; the evaluation is
 // the shared scheme.
 #include "models/model_data.h"
+#include "models/model_groups.h"
 #include "models/models.h"
 #include "surrogate/surrogate_model.h"
 
@@ -9,7 +10,7 @@ namespace quivane {
 
 void g39(const double* xin, double& gout) {
   static surrogate_model<124, 514> model;
-  evaluate_surrogate(model, g39_parameters, xin, gout);
+  evaluate_surrogate(model, g39_parameters, &sample_set_g22_models, xin, gout);
 }
 
 }  // namespace quivane

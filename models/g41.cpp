@@ -2,6 +2,7 @@
 // trend, plain output. Its parameter set is the generated g41_parameters; the evaluation is
 // the shared scheme.
 #include "models/model_data.h"
+#include "models/model_groups.h"
 #include "models/models.h"
 #include "surrogate/surrogate_model.h"
 
@@ -9,7 +10,7 @@ namespace quivane {
 
 void g41(const double* xin, double& gout) {
   static surrogate_model<124, 514> model;
-  evaluate_surrogate(model, g41_parameters, xin, gout);
+  evaluate_surrogate(model, g41_parameters, &sample_set_g22_models, xin, gout);
 }
 
 }  // namespace quivane

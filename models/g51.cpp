@@ -2,6 +2,7 @@
 // constant trend, log output. Its parameter set is the generated
 // g51_parameters; the evaluation is the shared scheme.
 #include "models/model_data.h"
+#include "models/model_groups.h"
 #include "models/models.h"
 #include "surrogate/surrogate_model.h"
 
@@ -9,7 +10,7 @@ namespace quivane {
 
 void g51(const double* xin, double& gout) {
   static surrogate_model<124, 514> model;
-  evaluate_surrogate(model, g51_parameters, xin, gout);
+  evaluate_surrogate(model, g51_parameters, &sample_set_g22_models, xin, gout);
 }
 
 }  // namespace quivane

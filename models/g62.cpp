@@ -1,6 +1,7 @@
 // Constraint model g62: the 44 inputs of xrrrr, 218 sample points, trend linear in every input, log output.
 // Its parameter set is the generated g62_parameters; the evaluation is the shared scheme.
 #include "models/model_data.h"
+#include "models/model_groups.h"
 #include "models/models.h"
 #include "surrogate/surrogate_model.h"
 
@@ -8,7 +9,7 @@ namespace quivane {
 
 void g62(const double* xin, double& gout) {
   static surrogate_model<44, 218> model;
-  evaluate_surrogate(model, g62_parameters, xin, gout);
+  evaluate_surrogate(model, g62_parameters, &sample_set_g56_models, xin, gout);
 }
 
 }  // namespace quivane

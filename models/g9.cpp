@@ -1,6 +1,7 @@
 // Constraint model g9: 84 inputs from xssss, 812 sample points, constant trend, plain output.
 // Its parameter set is the generated g9_parameters; the evaluation is the shared scheme.
 #include "models/model_data.h"
+#include "models/model_groups.h"
 #include "models/models.h"
 #include "surrogate/surrogate_model.h"
 
@@ -8,7 +9,7 @@ namespace quivane {
 
 void g9(const double* xin, double& gout) {
   static surrogate_model<84, 812> model;
-  evaluate_surrogate(model, g9_parameters, xin, gout);
+  evaluate_surrogate(model, g9_parameters, &sample_set_g7_models, xin, gout);
 }
 
 }  // namespace quivane

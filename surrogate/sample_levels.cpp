@@ -1,6 +1,9 @@
 #include "surrogate/sample_levels.h"
 
 #include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <unordered_map>
@@ -24,6 +27,20 @@ sample_level_table build_sample_levels(const double* s, int n, int d) {
     table.start.push_back(static_cast<int>(table.value.size()));
   }
   return table;
+}
+
+const double* cached_distance_terms(const sample_levels& levels, const double* xin, int d, double p) {
+  const distance_cache cache = levels.cache();
+  if (*cache.valid == 0 || std::bit_cast<std::uint64_t>(*cache.p) != std::bit_cast<std::uint64_t>(p) ||
+      std::memcmp(cache.x, xin, sizeof(double) * static_cast<std::size_t>(d)) != 0) {
+    for (int k = 0; k < d; ++k)
+      for (int l = levels.start[k]; l < levels.start[k + 1]; ++l)
+        cache.term[l] = std::pow(std::fabs(xin[k] - levels.value[l]), p);
+    std::memcpy(cache.x, xin, sizeof(double) * static_cast<std::size_t>(d));
+    *cache.p = p;
+    *cache.valid = 1;
+  }
+  return cache.term;
 }
 
 namespace {

@@ -46,6 +46,11 @@ struct sample_levels {
   distance_cache (*cache)() = nullptr;
 };
 
+// The distance terms pow(|xin(k) - v|, p) of every distinct value v of LEVELS (d columns),
+// from the calling thread's cache of the table, which has one: formed again only when XIN
+// or P differ bit for bit from those it holds.
+const double* cached_distance_terms(const sample_levels& levels, const double* xin, int d, double p);
+
 // Owning form, as the generator and the tests build it from a sample set stored column by
 // column (s[(i-1) + (k-1)*n]). Values are told apart by their bit patterns.
 struct sample_level_table {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "surrogate/model_group.h"
 #include "surrogate/sample_levels.h"
 
 namespace quivane {
@@ -59,12 +60,14 @@ struct surrogate_model {
   double xlev[1] = {};
   double slev[1] = {};
   double q[1] = {};
+  int member = 0;  // set at load: place in the model's group, -1 where it forms its sums alone
 };
 
 // Assigns the built-in values once, in storage order; nothing is computed at load time.
 template <int D, int N>
-void load_surrogate(surrogate_model<D, N>& m, const surrogate_parameters& data) {
+void load_surrogate(surrogate_model<D, N>& m, const surrogate_parameters& data, const model_group* group = nullptr) {
   m.loaded = 1;
+  m.member = group != nullptr ? group_member(*group, data) : -1;
   m.nused[0] = data.nused;
   m.uselog[0] = data.uselog;
   m.p = data.p;
@@ -132,17 +135,9 @@ const double* level_products(surrogate_model<D, N>& m, const sample_levels& leve
     return m.dxp;
   }
   const distance_cache cache = levels.cache();
-  if (*cache.valid == 0 || std::bit_cast<std::uint64_t>(*cache.p) != std::bit_cast<std::uint64_t>(m.p) ||
-      std::memcmp(cache.x, xin, sizeof(double) * D) != 0) {
-    for (int k = 0; k < D; ++k)
-      for (int l = levels.start[k]; l < levels.start[k + 1]; ++l)
-        cache.term[l] = std::pow(std::fabs(xin[k] - levels.value[l]), m.p);
-    std::memcpy(cache.x, xin, sizeof(double) * D);
-    *cache.p = m.p;
-    *cache.valid = 1;
-  }
+  const double* term = cached_distance_terms(levels, xin, D, m.p);
   for (int k = 0; k < D; ++k)
-    for (int l = levels.start[k]; l < levels.start[k + 1]; ++l) cache.product[l] = m.theta[k] * cache.term[l];
+    for (int l = levels.start[k]; l < levels.start[k + 1]; ++l) cache.product[l] = m.theta[k] * term[l];
   return cache.product;
 }
 
@@ -151,8 +146,19 @@ const double* level_products(surrogate_model<D, N>& m, const sample_levels& leve
 // them in input order, as the plain form does, so the result has the same bits.
 template <int D, int N>
 void evaluate_surrogate_by_levels(surrogate_model<D, N>& m, const surrogate_parameters& data,
-                                  const double* xin, double& gout) {
-  if (m.loaded == 0) load_surrogate(m, data);
+                                  const model_group* group, const double* xin, double& gout) {
+  if (m.loaded == 0) load_surrogate(m, data, group);
+  if (m.member >= 0)
+    if (const double* sums = group_point_sums(*group, m.member, xin, D)) {
+      add_trend(m, xin);
+      const int nused = m.nused[0];
+      for (int i = 0; i < nused; ++i) {
+        m.sum = sums[i];
+        add_correlation_term(m, i);
+      }
+      write_output(m, gout);
+      return;
+    }
   const sample_levels& levels = *data.levels;
   const double* product = level_products(m, levels, xin);
 
@@ -201,17 +207,24 @@ void evaluate_surrogate_by_levels(surrogate_model<D, N>& m, const surrogate_para
 }
 
 // One evaluation at XIN (D values, read only); writes GOUT once, as the last action. A
-// build with QUIVANE_PLAIN_LOOPS defined evaluates by the plain loops alone, for measuring.
+// model of GROUP (nullptr: of none) takes its point sums from its group's quad. A build
+// with QUIVANE_PLAIN_LOOPS defined evaluates by the plain loops alone, for measuring.
 template <int D, int N>
-void evaluate_surrogate(surrogate_model<D, N>& m, const surrogate_parameters& data,
+void evaluate_surrogate(surrogate_model<D, N>& m, const surrogate_parameters& data, [[maybe_unused]] const model_group* group,
                         const double* xin, double& gout) {
 #ifndef QUIVANE_PLAIN_LOOPS
   if (data.levels != nullptr) {
-    evaluate_surrogate_by_levels(m, data, xin, gout);
+    evaluate_surrogate_by_levels(m, data, group, xin, gout);
     return;
   }
 #endif
   evaluate_surrogate_plain(m, data, xin, gout);
+}
+
+template <int D, int N>
+void evaluate_surrogate(surrogate_model<D, N>& m, const surrogate_parameters& data, const double* xin,
+                        double& gout) {
+  evaluate_surrogate(m, data, nullptr, xin, gout);
 }
 
 }  // namespace quivane

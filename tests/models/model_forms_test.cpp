@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "models/model_groups.h"
 #include "models/model_table.h"
 #include "tests/bit_patterns.h"
 
@@ -150,6 +152,47 @@ TEST(SharedDistanceTerms, FollowTheInputFromCallToCall) {
     ASSERT_TRUE(same_result(fast, plain[a][which]))
         << "g" << models[a].number << " input " << which << " at call " << call;
   }
+}
+
+// The groups hold every computed model whose set another computed model shares, in
+// constraint order, and no other: a model left out would form its sums alone and still be
+// right, so only this test sees it.
+TEST(ModelGroups, HoldTheModelsOfEachSharedSetInCallOrder) {
+  std::map<const sample_levels*, std::vector<const surrogate_parameters*>> of_set;
+  for (const model_info& m : computed_models()) of_set[m.data->levels].push_back(m.data);
+  const model_group* groups[] = {&sample_set_g2_models, &sample_set_g7_models, &sample_set_g10_models,
+                                 &sample_set_g22_models, &sample_set_g56_models};
+  std::size_t grouped_sets = 0;
+  for (const model_group* g : groups) {
+    ASSERT_GT(g->count, 1);
+    const std::vector<const surrogate_parameters*> members(g->member, g->member + g->count);
+    EXPECT_EQ(members, of_set[members.front()->levels]);
+  }
+  for (const auto& [levels, members] : of_set) grouped_sets += members.size() > 1 ? 1 : 0;
+  EXPECT_EQ(grouped_sets, std::size(groups));
+}
+
+// All models in constraint order, as `func` calls them, each input vector shared by every
+// model of its length: quads formed by the first member serve the rest.
+TEST(ModelGroups, CallsInConstraintOrderGiveThePlainBits) {
+  const std::span<const model_info> models = computed_models();
+  std::map<int, std::vector<std::vector<double>>> inputs_of_length;
+  for (const model_info& m : models) {
+    if (inputs_of_length.contains(m.inputs)) continue;
+    std::vector<std::vector<double>> probes = probe_inputs(m);
+    std::vector<std::vector<double>> chosen;
+    for (std::size_t t = 0; t < probes.size(); t += 37) chosen.push_back(probes[t]);
+    chosen.insert(chosen.end(), probes.end() - 8, probes.end());  // zero, huge and non-finite
+    inputs_of_length[m.inputs] = chosen;
+  }
+  for (std::size_t t = 0; t < inputs_of_length.begin()->second.size(); ++t)
+    for (const model_info& m : models) {
+      const std::vector<std::vector<double>>& inputs = inputs_of_length[m.inputs];
+      const std::vector<double>& x = inputs[std::min(t, inputs.size() - 1)];
+      double fast = 0.0;
+      m.routine(x.data(), fast);
+      ASSERT_TRUE(same_result(fast, m.plain(*m.data, x.data()))) << "g" << m.number << " input " << t;
+    }
 }
 
 }  // namespace

@@ -187,6 +187,64 @@ TEST(SurrogateModel, SharedDistanceCacheFollowsExponentAndRows) {
     }
 }
 
+// Models of one group form their sums a quad at a time: six members over a row selection
+// of seven inputs (not a multiple of four, 21 points, not a multiple of eight), with their
+// own weights and nused, give the plain bits whether a quad's sums are formed by the call
+// at hand or found from a mate's call on the same input. A member of another exponent
+// makes its quad form its sums alone.
+TEST(SurrogateModel, GroupedModelsGiveThePlainBits) {
+  constexpr int gd = 7, gn = 21, members = 6;
+  std::mt19937_64 random(31);
+  std::vector<double> table_s(gn * gd), gs(gn * gd), gbeta(gd + 1, 0.0);
+  for (double& v : table_s) v = static_cast<double>(random() % 9) / 8.0;
+  std::vector<int> rows(gn);
+  for (int i = 0; i < gn; ++i) {
+    rows[i] = (i * 5) % gn;
+    for (int k = 0; k < gd; ++k) gs[i + k * gn] = table_s[rows[i] + k * gn];
+  }
+  gbeta[0] = 0.5;
+  const sample_level_table table = build_sample_levels(table_s.data(), gn, gd);
+  static distance_cache_storage<gd, 64> storage;
+  sample_levels levels = table.view();
+  levels.rows = rows.data();
+  levels.cache = [] { return storage.view(); };
+
+  std::vector<double> gtheta[members], gpcoef[members];
+  surrogate_parameters data[members];
+  const surrogate_parameters* member[members];
+  for (int j = 0; j < members; ++j) {
+    gtheta[j].resize(gd);
+    gpcoef[j].resize(gn);
+    for (double& v : gtheta[j]) v = 0.05 + static_cast<double>(random() % 1000) / 250.0;
+    for (double& v : gpcoef[j]) v = static_cast<double>(random() % 2001) / 100.0 - 10.0;
+    data[j] = {gn - 2 * j, j % 2, 1.9, gs.data(), gtheta[j].data(), 0.0, gbeta.data(), 1.0, gpcoef[j].data(), 0.0,
+               &levels};
+    member[j] = &data[j];
+  }
+  const model_group group{member, members};
+
+  const auto check = [&](const std::vector<int>& order, const std::vector<std::vector<double>>& inputs) {
+    surrogate_model<gd, gn> fast[members], plain;
+    for (const auto& x : inputs)
+      for (const int j : order) {
+        surrogate_parameters as_plain = data[j];
+        as_plain.levels = nullptr;
+        plain.loaded = 0;
+        double want = 0.0, got = 0.0;
+        evaluate_surrogate_plain(plain, as_plain, x.data(), want);
+        evaluate_surrogate(fast[j], data[j], &group, x.data(), got);
+        ASSERT_TRUE(same_result(got, want)) << "member " << j << ", x(1) = " << x[0];
+      }
+  };
+  const std::vector<std::vector<double>> inputs = {
+      {0.2, 0.4, 0.6, 0.8, 1.0, 0.1, 0.3}, {0.2, 0.4, 0.6, 0.8, 1.0, 0.1, 0.35}, {-0.0, 0.4, 0.6, 0.8, 1.0, 0.1, 0.35},
+      {0.0, 0.4, 0.6, 0.8, 1.0, 0.1, 0.35}, {0.5, INFINITY, 0.5, 0.5, 0.5, 0.5, 0.5}, {0.5, 0.5, 0.5, std::nan(""), 0.5, 0.5, 0.5}};
+  check({0, 1, 2, 3, 4, 5}, inputs);
+  check({5, 3, 0, 4, 1, 2, 3, 3}, inputs);
+  data[2].p = 1.5;  // quad 0 no longer shares an exponent
+  check({0, 1, 2, 3, 4, 5}, inputs);
+}
+
 TEST(SampleLevels, TellsValuesApartByTheirBits) {
   // 0.1 + 0.2 is not the double nearest 0.3; -0.0 and +0.0 are two values too.
   const double column_major[] = {0.3, 0.1 + 0.2, 0.3, -0.0, /* column 2 */ 1.0, 1.0, 0.0, 1.0};

@@ -1,0 +1,15 @@
+// The models that share one sample set, in the order `func` calls them: each forms its point
+// sums together with the other models of its quad.
+#pragma once
+
+#include "surrogate/model_group.h"
+
+namespace quivane {
+
+extern const model_group sample_set_g2_models;   // g2 to g6
+extern const model_group sample_set_g7_models;   // g7 to g9
+extern const model_group sample_set_g10_models;  // the 544 points
+extern const model_group sample_set_g22_models;  // the 514 points
+extern const model_group sample_set_g56_models;  // the 218 points
+
+}  // namespace quivane
