@@ -11,30 +11,30 @@ namespace {
 
 constexpr int quad = 4;
 constexpr int max_inputs = 128;
-constexpr int max_levels = 8192;
 constexpr int max_points = 1024;
 
 using lanes = double __attribute__((vector_size(quad * sizeof(double))));
 
-// One quad's products and sums, and the input they were formed for. Pages that a run does
-// not reach are never touched.
+// One quad's thetas and sums, and the input they were formed for.
 struct quad_storage {
   const model_group* group = nullptr;  // nullptr: nothing held
   int first = 0;                       // the quad's first member
   int n = 0;                           // points summed, the largest nused of the quad
   double p = 0.0;
   double x[max_inputs];
-  alignas(32) double product[quad * max_levels];
+  alignas(32) double theta[quad * max_inputs];  // input by input, one lane per member
   double sum[quad * max_points];
 };
 
 thread_local quad_storage storage;
 
-// S plus the four products of distinct value LEVEL, lane by lane.
-inline void add_products(lanes& s, const double* product, std::uint64_t level) {
-  lanes v;
-  std::memcpy(&v, product + level * quad, sizeof v);
-  s = s + v;
+// The four lanes' thetas of input K.
+inline void load_lanes(lanes& v, const double* theta, int k) { std::memcpy(&v, theta + k * quad, sizeof v); }
+
+// S plus, lane by lane, the lane's theta of the input times the term of distinct value LEVEL.
+inline void add_products(lanes& s, const lanes& theta, const double* term, std::uint64_t level) {
+  const double t = term[level];
+  s = s + theta * lanes{t, t, t, t};
 }
 
 bool holds(const quad_storage& q, const model_group& group, int first, double p, const double* xin, int d) {
@@ -52,8 +52,8 @@ int group_member(const model_group& group, const surrogate_parameters& data) {
 
 // Eight points at a time, each lane's sum in its own order; four levels of a point in one load.
 __attribute__((target_clones("avx2", "default")))
-void quad_point_sums(const std::uint16_t* level, const int* rows, int d, int n, const double* product,
-                     double* sum) {
+void quad_point_sums(const std::uint16_t* level, const int* rows, int d, int n, const double* theta,
+                     const double* term, double* sum) {
   const auto row = [&](int i) { return level + static_cast<std::size_t>(rows != nullptr ? rows[i] : i) * d; };
   int i = 0;
   for (; i + 8 <= n; i += 8) {
@@ -66,26 +66,38 @@ void quad_point_sums(const std::uint16_t* level, const int* rows, int d, int n, 
     int k = 0;
     if constexpr (std::endian::native == std::endian::little)
       for (; k + 4 <= d; k += 4) {
+        lanes t0, t1, t2, t3;
+        load_lanes(t0, theta, k);
+        load_lanes(t1, theta, k + 1);
+        load_lanes(t2, theta, k + 2);
+        load_lanes(t3, theta, k + 3);
 #pragma GCC unroll 8
         for (int j = 0; j < 8; ++j) {
           std::uint64_t w;
           std::memcpy(&w, l[j] + k, sizeof w);
-          add_products(s[j], product, w & 0xffffu);
-          add_products(s[j], product, (w >> 16) & 0xffffu);
-          add_products(s[j], product, (w >> 32) & 0xffffu);
-          add_products(s[j], product, w >> 48);
+          add_products(s[j], t0, term, w & 0xffffu);
+          add_products(s[j], t1, term, (w >> 16) & 0xffffu);
+          add_products(s[j], t2, term, (w >> 32) & 0xffffu);
+          add_products(s[j], t3, term, w >> 48);
         }
       }
-    for (; k < d; ++k)
+    for (; k < d; ++k) {
+      lanes t;
+      load_lanes(t, theta, k);
 #pragma GCC unroll 8
-      for (int j = 0; j < 8; ++j) add_products(s[j], product, l[j][k]);
+      for (int j = 0; j < 8; ++j) add_products(s[j], t, term, l[j][k]);
+    }
     for (int j = 0; j < 8; ++j)
       for (int lane = 0; lane < quad; ++lane) sum[lane * n + i + j] = s[j][lane];
   }
   for (; i < n; ++i) {
     const std::uint16_t* l = row(i);
     lanes s = {+0.0, +0.0, +0.0, +0.0};
-    for (int k = 0; k < d; ++k) add_products(s, product, l[k]);
+    for (int k = 0; k < d; ++k) {
+      lanes t;
+      load_lanes(t, theta, k);
+      add_products(s, t, term, l[k]);
+    }
     for (int lane = 0; lane < quad; ++lane) sum[lane * n + i] = s[lane];
   }
 }
@@ -98,7 +110,7 @@ const double* group_point_sums(const model_group& group, int member, const doubl
   quad_storage& q = storage;
   if (holds(q, group, first, own.p, xin, d)) return q.sum + (member - first) * q.n;
 
-  if (d > max_inputs || levels.cache == nullptr || levels.start[d] > max_levels) return nullptr;
+  if (d > max_inputs || levels.cache == nullptr) return nullptr;
   int n = 0;
   for (int j = 0; j < count; ++j) {
     const surrogate_parameters& m = *group.member[first + j];
@@ -110,10 +122,8 @@ const double* group_point_sums(const model_group& group, int member, const doubl
   q.group = nullptr;
   const double* term = cached_distance_terms(levels, xin, d, own.p);
   for (int k = 0; k < d; ++k)
-    for (int l = levels.start[k]; l < levels.start[k + 1]; ++l)
-      for (int j = 0; j < quad; ++j)
-        q.product[l * quad + j] = j < count ? group.member[first + j]->theta[k] * term[l] : 0.0;
-  quad_point_sums(levels.level, levels.rows, d, n, q.product, q.sum);
+    for (int j = 0; j < quad; ++j) q.theta[k * quad + j] = j < count ? group.member[first + j]->theta[k] : 0.0;
+  quad_point_sums(levels.level, levels.rows, d, n, q.theta, term, q.sum);
   q.first = first;
   q.n = n;
   q.p = own.p;

@@ -28,9 +28,9 @@ int group_member(const model_group& group, const surrogate_parameters& data);
 const double* group_point_sums(const model_group& group, int member, const double* xin, int d);
 
 // The sums of N points (rows ROWS of the level table LEVEL, D levels a row; nullptr: point i
-// is row i), four models to a point: PRODUCT holds four products per distinct value, lane j
-// for model j, and SUM gets model j's sums at SUM[j * n + i].
-void quad_point_sums(const std::uint16_t* level, const int* rows, int d, int n, const double* product,
-                     double* sum);
+// is row i), four models to a point: lane j adds THETA[k * 4 + j] times the term TERM of
+// each level, and SUM gets model j's sums at SUM[j * n + i].
+void quad_point_sums(const std::uint16_t* level, const int* rows, int d, int n, const double* theta,
+                     const double* term, double* sum);
 
 }  // namespace quivane
