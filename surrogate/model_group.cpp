@@ -29,10 +29,10 @@ struct quad_storage {
 thread_local quad_storage storage;
 
 // The four lanes' thetas of input K.
-inline void load_lanes(lanes& v, const double* theta, int k) { std::memcpy(&v, theta + k * quad, sizeof v); }
+[[gnu::always_inline]] inline void load_lanes(lanes& v, const double* theta, int k) { std::memcpy(&v, theta + k * quad, sizeof v); }
 
 // S plus, lane by lane, the lane's theta of the input times the term of distinct value LEVEL.
-inline void add_products(lanes& s, const lanes& theta, const double* term, std::uint64_t level) {
+[[gnu::always_inline]] inline void add_products(lanes& s, const lanes& theta, const double* term, std::uint64_t level) {
   const double t = term[level];
   s = s + theta * lanes{t, t, t, t};
 }
@@ -42,18 +42,10 @@ bool holds(const quad_storage& q, const model_group& group, int first, double p,
          std::memcmp(q.x, xin, sizeof(double) * static_cast<std::size_t>(d)) == 0;
 }
 
-}  // namespace
-
-int group_member(const model_group& group, const surrogate_parameters& data) {
-  for (int j = 0; j < group.count; ++j)
-    if (group.member[j] == &data) return j;
-  return -1;
-}
-
 // Eight points at a time, each lane's sum in its own order; four levels of a point in one load.
-__attribute__((target_clones("avx2", "default")))
-void quad_point_sums(const std::uint16_t* level, const int* rows, int d, int n, const double* theta,
-                     const double* term, double* sum) {
+// One body for both instruction sets: the operations and their order are the same.
+[[gnu::always_inline]] inline void point_sums(const std::uint16_t* level, const int* rows, int d, int n,
+                                              const double* theta, const double* term, double* sum) {
   const auto row = [&](int i) { return level + static_cast<std::size_t>(rows != nullptr ? rows[i] : i) * d; };
   int i = 0;
   for (; i + 8 <= n; i += 8) {
@@ -100,6 +92,37 @@ void quad_point_sums(const std::uint16_t* level, const int* rows, int d, int n, 
     }
     for (int lane = 0; lane < quad; ++lane) sum[lane * n + i] = s[lane];
   }
+}
+
+}  // namespace
+
+void quad_point_sums_baseline(const std::uint16_t* level, const int* rows, int d, int n, const double* theta,
+                              const double* term, double* sum) {
+  point_sums(level, rows, d, n, theta, term, sum);
+}
+
+[[gnu::target("avx2")]] void quad_point_sums_avx2(const std::uint16_t* level, const int* rows, int d, int n,
+                                                  const double* theta, const double* term, double* sum) {
+  point_sums(level, rows, d, n, theta, term, sum);
+}
+
+bool runs_avx2() {
+  static const bool avx2 = __builtin_cpu_supports("avx2") != 0;
+  return avx2;
+}
+
+void quad_point_sums(const std::uint16_t* level, const int* rows, int d, int n, const double* theta,
+                     const double* term, double* sum) {
+  if (runs_avx2())
+    quad_point_sums_avx2(level, rows, d, n, theta, term, sum);
+  else
+    quad_point_sums_baseline(level, rows, d, n, theta, term, sum);
+}
+
+int group_member(const model_group& group, const surrogate_parameters& data) {
+  for (int j = 0; j < group.count; ++j)
+    if (group.member[j] == &data) return j;
+  return -1;
 }
 
 const double* group_point_sums(const model_group& group, int member, const double* xin, int d) {

@@ -30,7 +30,14 @@ const double* group_point_sums(const model_group& group, int member, const doubl
 // The sums of N points (rows ROWS of the level table LEVEL, D levels a row; nullptr: point i
 // is row i), four models to a point: lane j adds THETA[k * 4 + j] times the term TERM of
 // each level, and SUM gets model j's sums at SUM[j * n + i].
+// AVX2 where the processor has it (runs_avx2()), else the baseline instructions; both give
+// the same bits.
 void quad_point_sums(const std::uint16_t* level, const int* rows, int d, int n, const double* theta,
                      const double* term, double* sum);
+void quad_point_sums_baseline(const std::uint16_t* level, const int* rows, int d, int n, const double* theta,
+                              const double* term, double* sum);
+void quad_point_sums_avx2(const std::uint16_t* level, const int* rows, int d, int n, const double* theta,
+                          const double* term, double* sum);
+bool runs_avx2();
 
 }  // namespace quivane

@@ -245,6 +245,39 @@ TEST(SurrogateModel, GroupedModelsGiveThePlainBits) {
   check({0, 1, 2, 3, 4, 5}, inputs);
 }
 
+// Both instruction sets of the quad sums give one result bit for bit, over a table with
+// tails in points and inputs, terms that span many binades, and infinite and NaN terms.
+TEST(SurrogateModel, QuadSumsAreOneResultOnEitherInstructionSet) {
+  if (!runs_avx2()) GTEST_SKIP() << "no AVX2 on this processor: only the baseline sums run";
+  constexpr int gd = 11, gn = 45, levels_per_input = 6;
+  std::mt19937_64 random(5);
+  std::vector<std::uint16_t> level(gn * gd);
+  for (int i = 0; i < gn; ++i)
+    for (int k = 0; k < gd; ++k) level[i * gd + k] = static_cast<std::uint16_t>(k * levels_per_input + random() % levels_per_input);
+  std::vector<double> term(gd * levels_per_input), lane_theta(4 * gd);
+  for (double& v : term) v = std::ldexp(static_cast<double>(random() % 100000) + 1.0, static_cast<int>(random() % 60) - 40);
+  for (double& v : lane_theta) v = std::ldexp(static_cast<double>(random() % 1000) + 1.0, static_cast<int>(random() % 20) - 15);
+  term[3] = INFINITY;
+  term[20] = std::nan("");
+  std::vector<int> rows(gn - 4);
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<int>((i * 7) % gn);
+  for (const int* r : {static_cast<const int*>(nullptr), static_cast<const int*>(rows.data())}) {
+    const int points = r == nullptr ? gn : static_cast<int>(rows.size());
+    std::vector<double> baseline(4 * points), avx2(4 * points);
+    quad_point_sums_baseline(level.data(), r, gd, points, lane_theta.data(), term.data(), baseline.data());
+    quad_point_sums_avx2(level.data(), r, gd, points, lane_theta.data(), term.data(), avx2.data());
+    for (int i = 0; i < 4 * points; ++i) ASSERT_TRUE(same_result(baseline[i], avx2[i])) << "sum " << i;
+    // and each is the lane's scalar sum in input order
+    for (int j = 0; j < 4; ++j)
+      for (int i = 0; i < points; ++i) {
+        const int row = r == nullptr ? i : r[i];
+        double want = +0.0;
+        for (int k = 0; k < gd; ++k) want = want + lane_theta[k * 4 + j] * term[level[row * gd + k]];
+        ASSERT_TRUE(same_result(baseline[j * points + i], want)) << "lane " << j << " point " << i;
+      }
+  }
+}
+
 TEST(SampleLevels, TellsValuesApartByTheirBits) {
   // 0.1 + 0.2 is not the double nearest 0.3; -0.0 and +0.0 are two values too.
   const double column_major[] = {0.3, 0.1 + 0.2, 0.3, -0.0, /* column 2 */ 1.0, 1.0, 0.0, 1.0};
