@@ -29,16 +29,20 @@ struct quad_storage {
 thread_local quad_storage storage;
 
 // The four lanes' thetas of input K.
-[[gnu::always_inline]] inline void load_lanes(lanes& v, const double* theta, int k) { std::memcpy(&v, theta + k * quad, sizeof v); }
+[[gnu::always_inline]] inline void load_lanes(lanes& v, const double* theta, int k) {
+  std::memcpy(&v, theta + k * quad, sizeof v);
+}
 
 // S plus, lane by lane, the lane's theta of the input times the term of distinct value LEVEL.
-[[gnu::always_inline]] inline void add_products(lanes& s, const lanes& theta, const double* term, std::uint64_t level) {
+[[gnu::always_inline]] inline void add_products(lanes& s, const lanes& theta, const double* term,
+                                                std::uint64_t level) {
   const double t = term[level];
   s = s + theta * lanes{t, t, t, t};
 }
 
 bool holds(const quad_storage& q, const model_group& group, int first, double p, const double* xin, int d) {
-  return q.group == &group && q.first == first && std::bit_cast<std::uint64_t>(q.p) == std::bit_cast<std::uint64_t>(p) &&
+  return q.group == &group && q.first == first &&
+         std::bit_cast<std::uint64_t>(q.p) == std::bit_cast<std::uint64_t>(p) &&
          std::memcmp(q.x, xin, sizeof(double) * static_cast<std::size_t>(d)) == 0;
 }
 
@@ -137,13 +141,15 @@ const double* group_point_sums(const model_group& group, int member, const doubl
   int n = 0;
   for (int j = 0; j < count; ++j) {
     const surrogate_parameters& m = *group.member[first + j];
-    if (m.levels != own.levels || std::bit_cast<std::uint64_t>(m.p) != std::bit_cast<std::uint64_t>(own.p)) return nullptr;
+    if (m.levels != own.levels || std::bit_cast<std::uint64_t>(m.p) != std::bit_cast<std::uint64_t>(own.p))
+      return nullptr;
     n = std::max(n, m.nused);
   }
   if (n > max_points) return nullptr;
 
   q.group = nullptr;
   const double* term = cached_distance_terms(levels, xin, d, own.p);
+  // Lanes past the last member sum zeros times the terms; nothing reads them.
   for (int k = 0; k < d; ++k)
     for (int j = 0; j < quad; ++j) q.theta[k * quad + j] = j < count ? group.member[first + j]->theta[k] : 0.0;
   quad_point_sums(levels.level, levels.rows, d, n, q.theta, term, q.sum);

@@ -24,7 +24,8 @@ int group_member(const model_group& group, const surrogate_parameters& data);
 // The sums of every point of member MEMBER of GROUP at XIN (D values), from the calling
 // thread's storage: formed for the member's quad unless they are there for this input
 // bit for bit. nullptr where the quad cannot be formed together (members that differ in
-// table or exponent, a table too large for the storage): the model then forms its own.
+// table or exponent, more inputs or points than the storage holds, a table without a
+// distance cache): the model then forms its own.
 const double* group_point_sums(const model_group& group, int member, const double* xin, int d);
 
 // The sums of N points (rows ROWS of the level table LEVEL, D levels a row; nullptr: point i

@@ -237,8 +237,9 @@ TEST(SurrogateModel, GroupedModelsGiveThePlainBits) {
       }
   };
   const std::vector<std::vector<double>> inputs = {
-      {0.2, 0.4, 0.6, 0.8, 1.0, 0.1, 0.3}, {0.2, 0.4, 0.6, 0.8, 1.0, 0.1, 0.35}, {-0.0, 0.4, 0.6, 0.8, 1.0, 0.1, 0.35},
-      {0.0, 0.4, 0.6, 0.8, 1.0, 0.1, 0.35}, {0.5, INFINITY, 0.5, 0.5, 0.5, 0.5, 0.5}, {0.5, 0.5, 0.5, std::nan(""), 0.5, 0.5, 0.5}};
+      {0.2, 0.4, 0.6, 0.8, 1.0, 0.1, 0.3},  {0.2, 0.4, 0.6, 0.8, 1.0, 0.1, 0.35},
+      {-0.0, 0.4, 0.6, 0.8, 1.0, 0.1, 0.35}, {0.0, 0.4, 0.6, 0.8, 1.0, 0.1, 0.35},
+      {0.5, INFINITY, 0.5, 0.5, 0.5, 0.5, 0.5}, {0.5, 0.5, 0.5, std::nan(""), 0.5, 0.5, 0.5}};
   check({0, 1, 2, 3, 4, 5}, inputs);
   check({5, 3, 0, 4, 1, 2, 3, 3}, inputs);
   data[2].p = 1.5;  // quad 0 no longer shares an exponent
@@ -253,10 +254,14 @@ TEST(SurrogateModel, QuadSumsAreOneResultOnEitherInstructionSet) {
   std::mt19937_64 random(5);
   std::vector<std::uint16_t> level(gn * gd);
   for (int i = 0; i < gn; ++i)
-    for (int k = 0; k < gd; ++k) level[i * gd + k] = static_cast<std::uint16_t>(k * levels_per_input + random() % levels_per_input);
+    for (int k = 0; k < gd; ++k)
+      level[i * gd + k] = static_cast<std::uint16_t>(k * levels_per_input + random() % levels_per_input);
   std::vector<double> term(gd * levels_per_input), lane_theta(4 * gd);
-  for (double& v : term) v = std::ldexp(static_cast<double>(random() % 100000) + 1.0, static_cast<int>(random() % 60) - 40);
-  for (double& v : lane_theta) v = std::ldexp(static_cast<double>(random() % 1000) + 1.0, static_cast<int>(random() % 20) - 15);
+  const auto scaled = [&](int digits, int binades, int lowest) {
+    return std::ldexp(static_cast<double>(random() % digits) + 1.0, static_cast<int>(random() % binades) + lowest);
+  };
+  for (double& v : term) v = scaled(100000, 60, -40);
+  for (double& v : lane_theta) v = scaled(1000, 20, -15);
   term[3] = INFINITY;
   term[20] = std::nan("");
   std::vector<int> rows(gn - 4);
