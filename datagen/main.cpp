@@ -220,13 +220,13 @@ bool make_models(const std::vector<model_entry>& all_models, const model_filter&
 
 // The sets made from the pool, each checked against its facts with the sets made before
 // it; returns whether every binding property holds. The pool draws the rows of the fixed
-// tails of g13, g43 and g48 again until their outputs stated bit for bit are within reach;
-// with PIN_TREND_ENDS it first brings the cells behind the stated ends of the trends of g42
-// and g44 to their levels.
-bool make_pool_files(const point_table& g1, const model_filter& wanted, bool pin_trend_ends,
+// tails of g13, g43 and g48 again until their outputs stated bit for bit are within reach,
+// after it has brought the cells behind the stated ends of the trends of g42 and g44 to
+// their levels.
+bool make_pool_files(const point_table& g1, const model_filter& wanted,
                      std::vector<std::pair<std::string, std::string>>& files) {
   pool_redraw redraw = fixed_tail_redraw(pool_tail_models());
-  if (pin_trend_ends) redraw.pins = trend_end_pins;
+  redraw.pins = trend_end_pins;
   const pool_sets made = make_pool_sets(g1, redraw);
   for (const tail_reach_model& m : pool_tail_models())
     std::printf("pool: %s has %d outputs out of reach on its set\n", m.facts->name.c_str(),
@@ -239,9 +239,7 @@ bool make_pool_files(const point_table& g1, const model_filter& wanted, bool pin
     const auto entry = std::find_if(pool_catalogue().begin(), pool_catalogue().end(),
                                     [&](const pool_set_entry& e) { return e.name == set.name; });
     if (entry == pool_catalogue().end()) throw std::logic_error("pool set " + set.name + " is not catalogued");
-    property_report report = check_set(entry->facts(), tables);
-    if (set.added)
-      for (property_result& r : check_set(*set.added, tables)) report.push_back(std::move(r));
+    const property_report report = check_set(entry->facts(), tables);
     int total = 0;
     const int held = targets_held(report, total);
     std::printf("sample set %s: built in %.2f s; %d of %d targets hold\n", set.name.c_str(), set.seconds, held, total);
@@ -258,7 +256,7 @@ bool make_pool_files(const point_table& g1, const model_filter& wanted, bool pin
 }
 
 // Builds every set and solves its models; writes only when everything binding holds.
-int run(const std::string& out_dir, const model_filter& wanted, bool pin_trend_ends) {
+int run(const std::string& out_dir, const model_filter& wanted) {
   model_filter known;
   for (const sample_set_entry& set : catalogue())
     for (const model_entry& model : set.models) known.insert(model.facts().name);
@@ -283,7 +281,7 @@ int run(const std::string& out_dir, const model_filter& wanted, bool pin_trend_e
 
     if (!make_models(set.models, wanted, set_text, s, level_table.view(), files)) return 1;
   }
-  if (!make_pool_files({253, 91, g1_table.data()}, wanted, pin_trend_ends, files)) return 1;
+  if (!make_pool_files({253, 91, g1_table.data()}, wanted, files)) return 1;
   for (const auto& [name, text] : files) write_file(out_dir + "/" + name, text);
   return 0;
 }
@@ -292,24 +290,18 @@ int run(const std::string& out_dir, const model_filter& wanted, bool pin_trend_e
 }  // namespace quivane::datagen
 
 int main(int argc, char** argv) {
-  // The redraw of the fixed tails is always on; its old switch is still accepted.
-  // --pin-trend-ends also brings the cells behind the stated trend ends of g42 and g44 to
-  // their levels (not the committed data).
+  // The redraw of the fixed tails and the pins of the trend ends are always on; their old
+  // switches are still accepted.
   int first = 1;
-  bool pin_trend_ends = false;
-  for (; first < argc; ++first) {
-    const std::string option = argv[first];
-    if (option == "--pin-trend-ends")
-      pin_trend_ends = true;
-    else if (option != "--redraw-fixed-tails")
-      break;
-  }
+  while (first < argc && (std::string(argv[first]) == "--redraw-fixed-tails" ||
+                          std::string(argv[first]) == "--pin-trend-ends"))
+    ++first;
   if (argc < first + 1) {
-    std::fprintf(stderr, "usage: quivane_datagen [--pin-trend-ends] <out-dir> [model ...]\n");
+    std::fprintf(stderr, "usage: quivane_datagen <out-dir> [model ...]\n");
     return 2;
   }
   try {
-    return quivane::datagen::run(argv[first], {argv + first + 1, argv + argc}, pin_trend_ends);
+    return quivane::datagen::run(argv[first], {argv + first + 1, argv + argc});
   } catch (const std::exception& e) {
     std::fprintf(stderr, "quivane_datagen: %s\n", e.what());
     return 1;

@@ -1,14 +1,15 @@
 // The facts of the four selections of the 544 points. Binding: every point is a table
 // point, none twice, the stated points at their positions, the points they must hold and
 // the points left out, the off-grid points and their counts, the stated values at
-// positions, the levels they lack (g21), the points they share with one another. Target:
-// the levels g19 holds.
+// positions, the levels they lack (g21), the points they share with one another, the cells
+// behind the ends of the trends of g42 and g44 (g22). Target: the levels g19 holds.
 #include <algorithm>
 #include <stdexcept>
 
 #include "datagen/facts/g10_set_structure.h"
 #include "datagen/facts/pool_set_facts.h"
 #include "datagen/facts/selection_structure.h"
+#include "datagen/facts/trend_end_cells.h"
 #include "datagen/properties/set_property_kinds.h"
 
 namespace quivane::datagen {
@@ -45,6 +46,7 @@ set_fact_list facts_of(const selection_structure& s) {
     f.push_back(selection_overlap(head("shared_with_" + other, strength::binding), "g10", other, count));
   if (s.name == "g22") {
     f.push_back(selections_cover(head("cover", strength::binding), "g10", {"g19", "g20", "g21", "self"}, 321));
+    f.push_back(g22_trend_end_statement());
     // The census and the sums of thousandths stated of the 514 points: the rows given
     // in full bind; the whole-table figures are targets the search does not reach yet.
     f.push_back(thousandths_sum(head("sum(1)", strength::binding), 1, 0, 196350));

@@ -15,15 +15,10 @@ std::vector<position_value> g22_trend_end_cells() {
   return cells;
 }
 
-const set_fact_list& g22_trend_end_facts() {
-  static const set_fact_list facts = [] {
-    set_fact_list f;
-    std::vector<cell_value> cells;
-    for (const position_value& c : g22_trend_end_cells()) cells.push_back({c.position, c.input, c.value});
-    f.push_back(stated_cells({"g22.s.trend_ends", strength::binding, "constraint models g42, g44"}, cells));
-    return f;
-  }();
-  return facts;
+std::unique_ptr<const set_property> g22_trend_end_statement() {
+  std::vector<cell_value> cells;
+  for (const position_value& c : g22_trend_end_cells()) cells.push_back({c.position, c.input, c.value});
+  return stated_cells({"g22.s.trend_ends", strength::binding, "constraint models g42, g44"}, cells);
 }
 
 }  // namespace quivane::datagen

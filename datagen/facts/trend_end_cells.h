@@ -4,6 +4,7 @@
 // three inputs: point 300 their upper bounds, point 95 their lower bounds.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "datagen/facts/selection_structure.h"
@@ -14,7 +15,7 @@ namespace quivane::datagen {
 // The cells, as positions of the selection.
 std::vector<position_value> g22_trend_end_cells();
 
-// The statement of those cells, binding.
-const set_fact_list& g22_trend_end_facts();
+// The statement of those cells, binding: one of the 514-point selection's own facts.
+std::unique_ptr<const set_property> g22_trend_end_statement();
 
 }  // namespace quivane::datagen

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "datagen/facts/pool_set_facts.h"
-#include "datagen/facts/trend_end_cells.h"
 #include "datagen/sets/g2_set.h"
 #include "datagen/sets/g7_set.h"
 #include "datagen/sets/g56_set.h"
@@ -63,11 +62,10 @@ pool_sets make_pool_sets(const point_table& g1, const pool_redraw& redraw) {
     const auto t1 = std::chrono::steady_clock::now();
     std::string order_text = "order";
     for (int p : o.points) order_text += ' ' + std::to_string(p);
-    const set_fact_list* added = redraw.pins && o.name == "g22" ? &g22_trend_end_facts() : nullptr;
     out.sets.push_back({o.name, static_cast<int>(o.points.size()), 124, selection_table(table, o.points),
-                        facts_text(*facts_of_selection(o.name)) + (added ? facts_text(*added) : "") + "selection " +
-                            std::to_string(pool_selection_seed) + "\n" + order_text + "\n",
-                        seconds_since(t1), added});
+                        facts_text(*facts_of_selection(o.name)) + "selection " + std::to_string(pool_selection_seed) +
+                            "\n" + order_text + "\n",
+                        seconds_since(t1)});
   }
   // The set of g56 to g68, over the 44 inputs of rrrr2opt.
   const auto t2 = std::chrono::steady_clock::now();

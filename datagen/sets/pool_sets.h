@@ -17,7 +17,6 @@ struct made_set {
   std::vector<double> s;
   std::string facts_text;
   double seconds = 0.0;
-  const set_fact_list* added = nullptr;  // statements a step of the pool met besides the set's own
 };
 
 struct pool_sets {

@@ -1,10 +1,11 @@
-// The cells behind the stated ends of the trends of the 514-point selection: the committed
-// table does not hold them; the pool brings them to their levels without breaking any
-// binding property of the 544 table or of its selections, and the selections keep the
-// points where the statement names them.
+// The cells behind the stated ends of the trends of the 514-point selection: the check of
+// them fails where a cell is off its level; the pool brings them to their levels without
+// breaking any binding property of the 544 table or of its selections, and the selections
+// keep the points where the statement names them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "datagen/catalogue.h"
@@ -34,12 +35,20 @@ int binding_misses(const property_report& report) {
   return bad;
 }
 
-TEST(TrendEndPins, TheCommittedSelectionMissesEveryStatedEnd) {
+TEST(TrendEndPins, TheCheckFailsOnACellOffItsLevelAndThePinsNameTheTablePoints) {
+  const std::unique_ptr<const set_property> statement = g22_trend_end_statement();
   set_tables t;
   t.self = {514, 124, sample_set_g22};
-  const property_result r = g22_trend_end_facts().front()->check(t);
+  const property_result committed = statement->check(t);
+  EXPECT_TRUE(committed.held) << committed.detail;
+  // The cells the table held before the pins: s(300, 37) = 1.55, s(95, 6) = 1.35.
+  std::vector<double> moved(sample_set_g22, sample_set_g22 + 514 * 124);
+  moved[(300 - 1) + (37 - 1) * 514] = 1.55;
+  moved[(95 - 1) + (6 - 1) * 514] = 1.35;
+  t.self = {514, 124, moved.data()};
+  const property_result r = statement->check(t);
   EXPECT_FALSE(r.held);
-  EXPECT_NE(r.detail.find("6 stated cells differ"), std::string::npos) << r.detail;
+  EXPECT_NE(r.detail.find("2 stated cells differ"), std::string::npos) << r.detail;
   // The pins name the table points at positions 300 and 95, three cells each.
   const std::vector<double> table(sample_set_g10, sample_set_g10 + 544 * 124);
   const std::vector<pool_pin> pins = trend_end_pins(table);
@@ -54,6 +63,7 @@ TEST(TrendEndPins, TheCommittedSelectionMissesEveryStatedEnd) {
   }
 }
 
+// The statement is one of g22's own facts, so the check of the selection covers it.
 TEST(TrendEndPins, ThePoolMeetsThemAndKeepsEveryBindingSetProperty) {
   pool_options options;
   options.redraw.pins = trend_end_pins;
@@ -74,11 +84,13 @@ TEST(TrendEndPins, ThePoolMeetsThemAndKeepsEveryBindingSetProperty) {
   for (std::size_t j = 0; j < tables.size(); ++j) {
     SCOPED_TRACE(names[j]);
     t.self = {static_cast<int>(tables[j].size() / 124), 124, tables[j].data()};
-    EXPECT_EQ(binding_misses(check_set(pool_facts(names[j]), t)), 0);
+    const property_report report = check_set(pool_facts(names[j]), t);
+    EXPECT_EQ(binding_misses(report), 0);
     t.known[names[j]] = t.self;
+    const bool has_ends = std::any_of(report.begin(), report.end(),
+                                      [](const property_result& r) { return r.name == "g22.s.trend_ends"; });
+    EXPECT_EQ(has_ends, j == 3);
   }
-  t.self = t.known["g22"];
-  EXPECT_EQ(binding_misses(check_set(g22_trend_end_facts(), t)), 0);
 }
 
 }  // namespace
