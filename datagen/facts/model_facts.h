@@ -199,6 +199,9 @@ struct generator_recipe {
   // Values a range shape holds at their decimals as if pinned: the ends of a stated range at
   // points of the generator's choosing.
   std::vector<pinned_value> range_pins;
+  // With free slopes: the range shape lies over the shape's trend, its weights orthogonal to
+  // the free columns too.
+  bool range_free_columns = false;
 };
 
 struct model_facts {

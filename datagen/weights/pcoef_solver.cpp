@@ -114,9 +114,11 @@ std::vector<quad> range_shape_weights(const pcoef_system& sys, const output_map&
                                                        std::vector<quad>(static_cast<std::size_t>(sys.n), 0), steps,
                                                        range_shape_tolerance);
   // The values of weights P: R P plus the trend.
-  const auto values_of = [&sys](const std::vector<quad>& p) {
+  const std::vector<double>& trend =
+      sys.free_slopes && sys.facts.recipe.range_free_columns ? sys.shape_trend : sys.trend;
+  const auto values_of = [&sys, &trend](const std::vector<quad>& p) {
     std::vector<quad> y = sys.solver.multiply(p);
-    for (int i = 0; i < sys.n; ++i) y[static_cast<std::size_t>(i)] += sys.trend[static_cast<std::size_t>(i)];
+    for (int i = 0; i < sys.n; ++i) y[static_cast<std::size_t>(i)] += trend[static_cast<std::size_t>(i)];
     return y;
   };
   std::vector<quad> y = values_of(unsigned_shape.pcoef);

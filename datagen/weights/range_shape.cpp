@@ -13,7 +13,15 @@ using real = long double;
 // Cholesky factor of M M' (M the rows of those conditions), which I + R R bounds below.
 class condition_projection {
  public:
-  explicit condition_projection(const pcoef_system& sys) : sys_(sys), n_(sys.n), m_(sys.n + sys.q()) {
+  explicit condition_projection(const pcoef_system& sys) : sys_(sys), n_(sys.n), trend_(&sys.trend) {
+    for (const pcoef_condition& c : sys.conditions) rows_.push_back({&c.row, c.value});
+    // With the fit's own slopes the values lie over the shape's trend, and the weights are
+    // orthogonal to the free columns too, so that the fitted slopes stay the shape's.
+    if (sys.free_slopes && sys.facts.recipe.range_free_columns) {
+      trend_ = &sys.shape_trend;
+      for (const std::vector<double>& column : sys.free_slopes->free_columns()) rows_.push_back({&column, 0});
+    }
+    m_ = n_ + static_cast<int>(rows_.size());
     const std::vector<double>& r = sys.solver.matrix();
     const std::size_t n = static_cast<std::size_t>(n_), m = static_cast<std::size_t>(m_);
     std::vector<real> g(m * m, 0);
@@ -23,8 +31,8 @@ class condition_projection {
         for (std::size_t j = 0; j < n; ++j) dot += static_cast<real>(r[i * n + j]) * r[k * n + j];
         g[i * m + k] = g[k * m + i] = dot;
       }
-    for (std::size_t c = 0; c < sys.conditions.size(); ++c) {
-      const std::vector<double>& row = sys.conditions[c].row;
+    for (std::size_t c = 0; c < rows_.size(); ++c) {
+      const std::vector<double>& row = *rows_[c].first;
       for (std::size_t i = 0; i < n; ++i) {
         real dot = 0;
         for (std::size_t j = 0; j < n; ++j) dot += static_cast<real>(r[i * n + j]) * row[j];
@@ -32,7 +40,7 @@ class condition_projection {
       }
       for (std::size_t e = 0; e <= c; ++e) {
         real dot = 0;
-        for (std::size_t j = 0; j < n; ++j) dot += static_cast<real>(row[j]) * sys.conditions[e].row[j];
+        for (std::size_t j = 0; j < n; ++j) dot += static_cast<real>(row[j]) * (*rows_[e].first)[j];
         g[(n + c) * m + n + e] = g[(n + e) * m + n + c] = dot;
       }
     }
@@ -57,12 +65,12 @@ class condition_projection {
     for (std::size_t i = 0; i < n; ++i) {
       real rp = 0;
       for (std::size_t j = 0; j < n; ++j) rp += r[i * n + j] * z[j];
-      w[i] = sys_.trend[i] - (z[n + i] - rp);
+      w[i] = (*trend_)[i] - (z[n + i] - rp);
     }
-    for (std::size_t c = 0; c < sys_.conditions.size(); ++c) {
+    for (std::size_t c = 0; c < rows_.size(); ++c) {
       real cp = 0;
-      for (std::size_t j = 0; j < n; ++j) cp += sys_.conditions[c].row[j] * z[j];
-      w[n + c] = static_cast<real>(sys_.conditions[c].value) - cp;
+      for (std::size_t j = 0; j < n; ++j) cp += (*rows_[c].first)[j] * z[j];
+      w[n + c] = static_cast<real>(rows_[c].second) - cp;
     }
     for (std::size_t i = 0; i < m; ++i) {
       for (std::size_t k = 0; k < i; ++k) w[i] -= l_[i * m + k] * w[k];
@@ -75,7 +83,7 @@ class condition_projection {
     for (std::size_t j = 0; j < n; ++j) {
       real dp = 0;
       for (std::size_t i = 0; i < n; ++i) dp -= r[i * n + j] * w[i];
-      for (std::size_t c = 0; c < sys_.conditions.size(); ++c) dp += sys_.conditions[c].row[j] * w[n + c];
+      for (std::size_t c = 0; c < rows_.size(); ++c) dp += (*rows_[c].first)[j] * w[n + c];
       z[j] += dp;
       z[n + j] += w[j];
     }
@@ -83,7 +91,9 @@ class condition_projection {
 
  private:
   const pcoef_system& sys_;
-  int n_, m_;
+  int n_, m_ = 0;
+  const std::vector<double>* trend_;
+  std::vector<std::pair<const std::vector<double>*, quad>> rows_;  // c' p = value
   std::vector<real> l_;
 };
 

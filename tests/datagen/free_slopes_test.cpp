@@ -4,12 +4,16 @@
 // conditions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <random>
 
 #include "datagen/weights/free_slopes.h"
 #include "datagen/weights/pcoef_conditions.h"
 #include "datagen/weights/pcoef_system.h"
+#include "datagen/weights/range_shape.h"
+#include "datagen/weights/weight_projection.h"
 #include "datagen/properties/weight_statements.h"
 #include "tests/datagen/synthetic_model.h"
 
@@ -91,6 +95,79 @@ TEST(FreeSlopes, SolverPutsEveryValueOnTheGridWithTheFittedSlopes) {
   EXPECT_EQ(got.given_differ, 0);
   EXPECT_LE(got.trend_ratio, 8e-16);
   EXPECT_TRUE(got.far_is_trend);
+}
+
+// Largest |sum_i p_i s(i,k)| / sum_i |p_i s(i,k)| over the free inputs k.
+double free_column_ratio(const synthetic_model& m, const std::vector<quad>& p) {
+  double worst = 0.0;
+  for (int k : m.facts.recipe.free_slopes) {
+    quad dot = 0, size = 0;
+    for (int i = 0; i < m.facts.n; ++i) {
+      const quad term = p[i] * m.s[static_cast<std::size_t>((k - 1) * m.facts.n + i)];
+      dot += term;
+      size += quad_abs(term);
+    }
+    worst = std::max(worst, static_cast<double>(quad_abs(dot) / size));
+  }
+  return worst;
+}
+
+// A range shape on a shape trend whose free slopes differ from the facts': with the recipe's
+// flag its values lie over the shape trend inside their windows and its weights are orthogonal
+// to the free columns; without it they are not.
+TEST(FreeSlopes, RangeShapeKeepsTheFreeColumnsAndTheShapeTrend) {
+  synthetic_model m = free_slope_model();
+  for (int k : m.facts.recipe.free_slopes) m.facts.recipe.shape_beta[static_cast<std::size_t>(k)] += 0.02 * k;
+  std::vector<quad> p0(80);
+  for (int i = 0; i < 80; ++i) p0[static_cast<std::size_t>(i)] = 3.0 * std::sin(1.7 * i);
+  const pcoef_system probe(m.facts, m.s);
+  std::vector<extra_condition> columns;
+  for (const std::vector<double>& c : probe.free_slopes->free_columns()) columns.push_back({c, 0});
+  const std::vector<quad> feasible = project_onto_conditions(probe, p0, columns);
+  const auto values_over = [&](const pcoef_system& sys, const std::vector<quad>& p, const std::vector<double>& trend) {
+    std::vector<quad> y = sys.solver.multiply(p);
+    for (int i = 0; i < 80; ++i) y[static_cast<std::size_t>(i)] += trend[static_cast<std::size_t>(i)];
+    return y;
+  };
+  // Windows of half-width 0.5 around the feasible weights and their values over the shape trend.
+  const std::vector<quad> y = values_over(probe, feasible, probe.shape_trend);
+  range_box box;
+  for (int i = 0; i < 80; ++i) {
+    box.weight_low.push_back(static_cast<double>(feasible[i]) - 0.5);
+    box.weight_high.push_back(static_cast<double>(feasible[i]) + 0.5);
+    box.value_low.push_back(static_cast<double>(y[i]) - 0.5);
+    box.value_high.push_back(static_cast<double>(y[i]) + 0.5);
+  }
+  for (const given_weight& g : m.facts.given_pcoef)
+    box.weight_low[static_cast<std::size_t>(g.index - 1)] = box.weight_high[static_cast<std::size_t>(g.index - 1)] =
+        g.value;
+  const auto outside = [&](const std::vector<quad>& p, const std::vector<quad>& v) {
+    double e = 0.0;
+    for (std::size_t i = 0; i < 80; ++i)
+      e = std::max({e, box.weight_low[i] - static_cast<double>(p[i]), static_cast<double>(p[i]) - box.weight_high[i],
+                    box.value_low[i] - static_cast<double>(v[i]), static_cast<double>(v[i]) - box.value_high[i]});
+    return e;
+  };
+  const std::vector<quad> start(probe.shape_trend.begin(), probe.shape_trend.end());
+  for (bool flag : {true, false}) {
+    m.facts.recipe.range_free_columns = flag;
+    const pcoef_system sys(m.facts, m.s);
+    const range_shape_result r = range_shape(sys, box, start, std::vector<quad>(80, 0), 20000, 1e-9);
+    const double ratio = free_column_ratio(m, r.pcoef);
+    const double off = outside(r.pcoef, values_over(sys, r.pcoef, sys.shape_trend));
+    std::printf("  flag %d: free-column ratio %.3g, outside the windows over the shape trend %.3g\n", flag, ratio, off);
+    double residual = 0.0;
+    for (quad v : sys.residuals(r.pcoef)) residual = std::max(residual, std::fabs(static_cast<double>(v)));
+    EXPECT_LT(residual, 1e-8);
+    if (flag) {
+      EXPECT_LE(r.excess, 1e-9);
+      EXPECT_LT(ratio, 1e-12);
+      EXPECT_LE(off, 1e-8);
+    } else {
+      EXPECT_GT(ratio, 1e-6);
+      EXPECT_GT(off, 1e-3);
+    }
+  }
 }
 
 TEST(FreeSlopes, AStatedOutputIsRefused) {
