@@ -102,8 +102,9 @@ void set_var(const set_layout& l, std::vector<int>& codes, int v, int code) {
   for (int row : l.vars[v].rows) codes[row + l.vars[v].column * l.n] = code;
 }
 
+// From the first element up: its own sequence of draws, unlike `shuffle`.
 template <class T>
-void shuffle(std::vector<T>& v, prng& random) {
+void shuffle_forward(std::vector<T>& v, prng& random) {
   for (size_t a = 0; a + 1 < v.size(); ++a)
     std::swap(v[a], v[a + random.below(static_cast<int>(v.size() - a))]);
 }
@@ -115,7 +116,7 @@ void place_deviations(const set_layout& l, const std::vector<int>& fixed_columns
                       std::vector<int>& codes, prng& random) {
   std::vector<int> order(units.size());
   std::iota(order.begin(), order.end(), 0);
-  shuffle(order, random);
+  shuffle_forward(order, random);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
     if (units[a].rows != units[b].rows) return units[a].rows > units[b].rows;
     return units[a].degree > units[b].degree;
@@ -131,7 +132,7 @@ void place_deviations(const set_layout& l, const std::vector<int>& fixed_columns
       if (u.rows == 1 || roomiest(room[fixed_columns[c]], u.rows) >= 0)
         choice.push_back(static_cast<int>(c));
     }
-    shuffle(choice, random);
+    shuffle_forward(choice, random);
     std::stable_sort(choice.begin(), choice.end(),
                      [&](int a, int b) { return cells[fixed_columns[a]] > cells[fixed_columns[b]]; });
     for (size_t c = 0; c < choice.size() && static_cast<int>(c) < u.degree; ++c) {
@@ -152,7 +153,7 @@ void deal_values(const set_layout& l, const std::vector<int>& fixed_columns,
     std::vector<int> bag;
     for (size_t code = 0; code < room[k].room.size(); ++code)
       bag.insert(bag.end(), std::max(0, room[k].room[code]), static_cast<int>(code));
-    shuffle(bag, random);
+    shuffle_forward(bag, random);
     const int other = l.columns[k].fixed == 0 ? 1 : 0;
     for (int i = 0; i < l.n; ++i) {
       int& code = codes[i + k * l.n];

@@ -21,11 +21,6 @@ double normal(prng& random) {
   return std::sqrt(-2.0 * std::log(u)) * std::cos(6.283185307179586 * v);
 }
 
-template <typename T>
-void shuffle(std::vector<T>& v, prng& random) {
-  for (int i = static_cast<int>(v.size()) - 1; i > 0; --i) std::swap(v[i], v[random.below(i + 1)]);
-}
-
 bool contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
 }  // namespace

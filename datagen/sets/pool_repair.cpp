@@ -194,6 +194,20 @@ void set_cells(pool_cells& c, search& s, int k, int i, int mi, int j, int mj) {
   s.changed(j, k, old_j);
 }
 
+// Sets the cells as set_cells does and keeps them where the score does not rise above
+// SCORE, which then becomes the new score; otherwise puts them back.
+bool keep_if_no_worse(pool_cells& c, search& s, double& score, int k, int i, int mi, int j, int mj) {
+  const int old_i = c.at(i + 1, k), old_j = j >= 0 ? c.at(j + 1, k) : 0;
+  set_cells(c, s, k, i, mi, j, mj);
+  const double next = s.score();
+  if (next <= score) {
+    score = next;
+    return true;
+  }
+  set_cells(c, s, k, i, old_i, j, old_j);
+  return false;
+}
+
 }  // namespace
 
 double pool_violation(const pool_cells& c, const g10_structure& g) { return search(c, g).score(); }
@@ -298,25 +312,12 @@ pool_pin_result pin_cells(pool_cells& c, const g10_structure& g, const std::vect
       std::vector<int> holders;
       for (int j = 1; j < c.n; ++j)
         if (j != i && s.spread[j] && !c.is_locked(j + 1, k) && c.at(j + 1, k) == pin.milli) holders.push_back(j);
-      for (int e = static_cast<int>(holders.size()) - 1; e > 0; --e) std::swap(holders[e], holders[random.below(e + 1)]);
+      shuffle(holders, random);
       const int old = c.at(i + 1, k);
-      for (std::size_t e = 0; e < holders.size() && !done; ++e) {
-        set_cells(c, s, k, i, pin.milli, holders[e], old);
-        const double next = s.score();
-        if (next <= score) {
-          score = next;
-          done = true;
-        } else {
-          set_cells(c, s, k, i, old, holders[e], pin.milli);
-        }
-      }
+      for (std::size_t e = 0; e < holders.size() && !done; ++e)
+        done = keep_if_no_worse(c, s, score, k, i, pin.milli, holders[e], old);
     } else if (!c.is_locked(i + 1, k) && movable(c, i)) {
-      const int old = c.at(i + 1, k);
-      set_cells(c, s, k, i, pin.milli, -1, 0);
-      const double next = s.score();
-      done = next <= score;
-      if (done) score = next;
-      else set_cells(c, s, k, i, old, -1, 0);
+      done = keep_if_no_worse(c, s, score, k, i, pin.milli, -1, 0);
     }
     if (done) c.locked[cell] = 1;
     ++(done ? result.pinned : result.missed);
@@ -355,14 +356,7 @@ pool_repair_result repair_pool(pool_cells& c, const g10_structure& g, const clus
         continue;
       if (mi_new == mi_old) continue;
     }
-    const int mj_old = j >= 0 ? c.at(j + 1, k) : 0;
-    set_cells(c, s, k, i, mi_new, j, mj_new);
-    const double next = s.score();
-    if (next <= current) {
-      current = next;
-    } else {
-      set_cells(c, s, k, i, mi_old, j, mj_old);
-    }
+    keep_if_no_worse(c, s, current, k, i, mi_new, j, mj_new);
     ++result.moves;
   }
   result.after = current;

@@ -14,11 +14,6 @@ namespace {
 
 using point_set = std::set<int>;
 
-template <typename T>
-void shuffle(std::vector<T>& v, prng& random) {
-  for (int i = static_cast<int>(v.size()) - 1; i > 0; --i) std::swap(v[i], v[random.below(i + 1)]);
-}
-
 const selection_structure& structure(const std::string& name) {
   for (const auto& s : selection_structures())
     if (s.name == name) return s;

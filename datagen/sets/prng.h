@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace quivane::datagen {
 
@@ -50,5 +52,11 @@ class prng {
 
   std::uint64_t state_[4];
 };
+
+// V in a seeded order: Fisher-Yates from the last element down.
+template <typename T>
+void shuffle(std::vector<T>& v, prng& random) {
+  for (int i = static_cast<int>(v.size()) - 1; i > 0; --i) std::swap(v[i], v[random.below(i + 1)]);
+}
 
 }  // namespace quivane::datagen
