@@ -67,7 +67,8 @@ std::string range_recipe_text(const generator_recipe& r) {
                     shortest_decimal(r.range_weight_low) + " " + shortest_decimal(r.range_weight_high) + " least " +
                     shortest_decimal(r.range_least_magnitude) +
                     (r.range_magnitude_count ? " magnitude count" : "") +
-                    (r.range_grid_binding ? " grid where binding" : "");
+                    (r.range_grid_binding ? " grid where binding" : "") +
+                    (r.range_free_columns ? " free columns" : "") + (r.range_band_windows ? " band windows" : "");
   for (const range_window& w : r.range_windows) {
     out += ' ';
     out += std::to_string(w.point);

@@ -202,6 +202,10 @@ struct generator_recipe {
   // With free slopes: the range shape lies over the shape's trend, its weights orthogonal to
   // the free columns too.
   bool range_free_columns = false;
+  // After the moves towards the targets, one more range shape from their weights, each free
+  // weight held to its magnitude band (of BAND_EDGES) and sign there; those moves hold the
+  // range pins too.
+  bool range_band_windows = false;
 };
 
 struct model_facts {

@@ -30,6 +30,7 @@
 #include "datagen/weights/pcoef_system.h"
 #include "datagen/weights/response_variance_condition.h"
 #include "datagen/weights/reverse_order_fit.h"
+#include "datagen/weights/range_band_windows.h"
 #include "datagen/weights/range_shape_windows.h"
 #include "datagen/weights/range_shape.h"
 #include "datagen/weights/ridge_shape.h"
@@ -68,11 +69,13 @@ std::vector<pinned_value> held_values(const model_facts& f) {
   return held;
 }
 
-// The pinned sample values as rows of R: R_i' pcoef = the pin's predictor - trend_i.
-std::vector<extra_condition> pinned_conditions(const pcoef_system& sys, const output_map& map) {
+// The pinned sample values as rows of R: R_i' pcoef = the pin's predictor - trend_i; the stated
+// pins, or those of HELD.
+std::vector<extra_condition> pinned_conditions(const pcoef_system& sys, const output_map& map,
+                                               const std::vector<pinned_value>* held = nullptr) {
   std::vector<extra_condition> pins;
   if (sys.facts.sample_values)
-    for (const pinned_value& pin : sys.facts.sample_values->pinned) {
+    for (const pinned_value& pin : held ? *held : sys.facts.sample_values->pinned) {
       const std::size_t i = static_cast<std::size_t>(pin.point - 1), n = static_cast<std::size_t>(sys.n);
       const std::vector<double>& r = sys.solver.matrix();
       pins.push_back({std::vector<double>(r.begin() + static_cast<long>(i * n), r.begin() + static_cast<long>((i + 1) * n)),
@@ -100,27 +103,34 @@ std::vector<quad> ridge_shape_weights(const pcoef_system& sys, const ridge_shape
 // A stated variance, of the responses or of the weights: both are met on the same path.
 bool states_variance(const model_facts& f) { return f.recipe.response_variance || f.recipe.weights_variance; }
 
+// The windows of a range shape from the recipe, the held values at their predictors.
+range_box recipe_box_of(const pcoef_system& sys, const output_map& map) {
+  std::vector<std::pair<int, double>> pinned;
+  for (const pinned_value& pin : held_values(sys.facts))
+    pinned.emplace_back(pin.point - 1, static_cast<double>(map.predictor(std::llround(pin.value / map.step()))));
+  return recipe_range_box(sys, pinned);
+}
+
+// The values of weights P in a range shape: R P plus the trend the shape lies over.
+std::vector<quad> range_values_of(const pcoef_system& sys, const std::vector<quad>& p) {
+  const std::vector<double>& trend =
+      sys.free_slopes && sys.facts.recipe.range_free_columns ? sys.shape_trend : sys.trend;
+  std::vector<quad> y = sys.solver.multiply(p);
+  for (int i = 0; i < sys.n; ++i) y[static_cast<std::size_t>(i)] += trend[static_cast<std::size_t>(i)];
+  return y;
+}
+
 // Step 1 inside stated ranges: a point of the ranges from the smooth response of the seed,
 // then again with every free weight held to the sign that point gives it. EXCESS: how far
 // the weights found stay outside their windows.
 std::vector<quad> range_shape_weights(const pcoef_system& sys, const output_map& map, const std::vector<double>& s,
                                       unsigned long long seed, double& excess) {
-  std::vector<std::pair<int, double>> pinned;
-  for (const pinned_value& pin : held_values(sys.facts))
-    pinned.emplace_back(pin.point - 1, static_cast<double>(map.predictor(std::llround(pin.value / map.step()))));
-  const range_box box = recipe_range_box(sys, pinned);
+  const range_box box = recipe_box_of(sys, map);
   const int steps = sys.facts.recipe.range_iterations;
   const range_shape_result unsigned_shape = range_shape(sys, box, shaped_response(sys, s, seed),
                                                        std::vector<quad>(static_cast<std::size_t>(sys.n), 0), steps,
                                                        range_shape_tolerance);
-  // The values of weights P: R P plus the trend.
-  const std::vector<double>& trend =
-      sys.free_slopes && sys.facts.recipe.range_free_columns ? sys.shape_trend : sys.trend;
-  const auto values_of = [&sys, &trend](const std::vector<quad>& p) {
-    std::vector<quad> y = sys.solver.multiply(p);
-    for (int i = 0; i < sys.n; ++i) y[static_cast<std::size_t>(i)] += trend[static_cast<std::size_t>(i)];
-    return y;
-  };
+  const auto values_of = [&sys](const std::vector<quad>& p) { return range_values_of(sys, p); };
   std::vector<quad> y = values_of(unsigned_shape.pcoef);
   range_box signed_box = signed_range_box(sys, box, unsigned_shape.pcoef);
   if (sys.facts.recipe.range_magnitude_count) signed_box = magnitude_count_box(sys, signed_box, unsigned_shape.pcoef);
@@ -137,6 +147,19 @@ std::vector<quad> range_shape_weights(const pcoef_system& sys, const output_map&
   const range_shape_result grid_shape = range_shape(sys, on_grid, y, signed_shape.pcoef, steps, range_shape_tolerance);
   excess = grid_shape.excess;
   return grid_shape.pcoef;
+}
+
+// After the moves towards the targets: a range shape from their weights P, each free weight
+// held to the magnitude band and sign it has there, so that the values come back into their
+// ranges with the counts kept. EXCESS: how far the weights found stay outside their windows.
+std::vector<quad> band_window_weights(const pcoef_system& sys, const output_map& map, const std::vector<quad>& p,
+                                      double& excess) {
+  const generator_recipe& r = sys.facts.recipe;
+  const range_box box = band_window_box(recipe_box_of(sys, map), r.band_edges, r.range_least_magnitude, p);
+  const range_shape_result shape =
+      range_shape(sys, box, range_values_of(sys, p), p, r.range_iterations, range_shape_tolerance);
+  excess = shape.excess;
+  return shape.pcoef;
 }
 
 // Step 1: the sample values of one seed: a shaped set of values, its weights moved onto
@@ -158,7 +181,11 @@ std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std:
   // back onto every exact condition, the pinned sample values among them, and move them
   // towards the targets again, a few times. A constant trend's shape does the same where the
   // recipe asks, so that a pinned value far from the shape costs the lattice no large steps.
-  std::vector<extra_condition> pins = pinned_conditions(sys, map);
+  // The band-window pass after them keeps the range pins: so do the moves.
+  const bool band_windows = !ridge && sys.facts.recipe.range_iterations > 0 && sys.facts.recipe.range_band_windows;
+  const std::vector<pinned_value> held = band_windows && sys.facts.sample_values ? held_values(sys.facts)
+                                                                                : std::vector<pinned_value>{};
+  std::vector<extra_condition> pins = pinned_conditions(sys, map, band_windows ? &held : nullptr);
   // The fit's own slopes: the weights orthogonal to their columns too, so that the values keep
   // the shape's slopes as their fitted ones.
   if (sys.free_slopes)
@@ -169,6 +196,7 @@ std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std:
       p = project_onto_conditions(sys, p, pins);
       if (round < rounds) adjust_to_targets(sys.facts, p, seed + static_cast<unsigned long long>(round));
     }
+  if (band_windows) p = band_window_weights(sys, map, p, range_excess);
   // A stated variance of the responses is met by the shape, so that the lattice has only its rounding left.
   // The moves towards the targets after it change it again: a few rounds of both.
   bool variance_missed = false;
