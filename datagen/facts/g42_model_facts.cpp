@@ -2,9 +2,9 @@
 // in every input and log-transformed output. theta is given but for 44 inputs just above
 // their floor, which are made here; beta(0), ten slopes and the size of beta(122) are given,
 // the other slopes are the generalised-least-squares trend of the fit, found by the
-// generator from sample values shaped on a trend of its own. Not in the catalogue: with the
-// committed 514-point set its values are lowest and highest at other points than the
-// stated ones (300 and 95).
+// generator from sample values shaped on a trend of its own. Not in the catalogue: the
+// recipe's solve meets every other binding property, but its weights give (1/N) p'R p of
+// about 6.7e-4 against the stated sigmasqr.
 #include <algorithm>
 #include <cmath>
 
@@ -113,6 +113,38 @@ std::vector<double> g42_shape_beta() {
   return b;
 }
 
+// The slopes fitted to the solved sample values: the given ones and the generalised-least-squares
+// trend of the others.
+std::vector<double> g42_fitted_beta() {
+  return {
+    /*   0 */ 12.2368208640921, -0.000497616555351758, -0.000594389936515447, -0.000288768073898007, 0.000783174889048607,
+    /*   5 */ 0.000477723661110842, -0.0347906458126508, 0.000943634616915322, -0.000172051246307336, 0.000666534646811223,
+    /*  10 */ 0.000360955883945403, -0.000855331181685408, 0.000549820390803542, 0.000244373628264496, -0.000738750701680632,
+    /*  15 */ 0.000433099043210456, 0.000127621634647911, -0.0006222323227739, -3.68824848074212e-06, -0.000316474758678039,
+    /*  20 */ 0.000810966589119198, -0.000505289804485875, -0.000199951103673989, 0.000694243336311497, -0.000388715396778711,
+    /*  25 */ -0.000882778138033711, 0.000577330885157995, -0.000271701447538695, -0.000766213187146435, 0.000460615796395455,
+    /*  30 */ -0.000155134735876346, -0.000649594945005661, 0.000344065921072299, -0.000838418177211446, -0.000532659942840327,
+    /*  35 */ 0.00022713255010421, -0.000721731054583538, -1.56468612239382, -0.00558375338893818, -0.10891964427493,
+    /*  40 */ -0.00317634393167124, -0.000415928392257312, 0.000110488712880127, -0.000604781934641826, -0.000299467468828383,
+    /*  45 */ 0.000793955813272904, -0.000488261790026531, -0.000182582915635465, 0.000677246980867633, 0.000371595616028295,
+    /*  50 */ -0.000865768545389365, 0.000560475249062145, 0.000254888155291059, -0.000749201095727189, 0.000443708735524619,
+    /*  55 */ 0.000138038951203439, -0.000632703267939231, 0.000326843640583007, 0.000821434295992847, -0.000515810706099473,
+    /*  60 */ 0.000210133066078012, 0.000704518036956077, -0.000399156611915189, -0.000893616991178569, 0.000587865704661155,
+    /*  65 */ -0.000282377788577548, -0.000776811563369196, 0.000471262630434291, -0.000165647479982159, -0.000659970623709736,
+    /*  70 */ 0.000354186809842573, -0.000849032765155559, -0.000543351163149904, 0.000237637013419691, -0.000732108514649856,
+    /*  75 */ -0.000426705446457818, 0.000121262622975256, -0.000615585434149127, -0.000310033710612024, 0.000804318331726906,
+    /*  80 */ -0.000498606624525248, -0.000193339704920846, 0.000687526755693415, -0.000381886316745481, -0.000876443195941033,
+    /*  85 */ 0.000570970436256661, 0.000265466590199714, -0.000759654969403016, 0.000454219681972943, 0.000148499360811518,
+    /*  90 */ -0.000642962026603038, 0.000337380317848865, 0.00083191053553489, -0.000526140714210588, 0.000220667826089349,
+    /*  95 */ 0.000715006666530479, -0.000409468311300376, 0.000103824107042126, 0.000598225403085894, -0.000292555409725503,
+    /* 100 */ -0.00078712795333045, 0.00048185551897214, -0.000176167547871124, -0.000670633912965577, 0.000365237857718436,
+    /* 105 */ -0.000859501092402064, -0.000553952756614569, 0.000248205539477939, -0.000742697971003534, -0.000437061513536707,
+    /* 110 */ 0.000131470999688701, -0.000625754538878199, -0.000320282879970571, 0.00081484916134539, -0.000509220184639488,
+    /* 115 */ -0.000203846902633175, 0.00069807290861762, -0.000392475251601641, -0.000886886660222717, 0.000581471913463656,
+    /* 120 */ -0.000275688601822257, -0.000770285063367982, -0.00215015955615135, 0.000463758097216381, 0.000273949668042605,
+  };
+}
+
 // The floor values of range 1.5 and 1.7 are the only ones held by more than one input.
 theta_properties g42_theta_properties(const std::vector<double>& theta) {
   theta_properties t;
@@ -160,8 +192,7 @@ model_facts make_g42_facts() {
   model_facts f = linear_log_grid_frame("g42", 12.2368208640921, 7252.10343727807, 0.000403695154316795, 3e-9);
   f.sample_values->pinned = {{313, 14812.8009999999}};
   f.theta = g42_near_floor_theta();
-  // The slopes of the fit are not known before the solve: the shape's stand in for them.
-  f.beta = g42_shape_beta();
+  f.beta = g42_fitted_beta();
   f.theta_stats = g42_theta_properties(f.theta);
   f.given_pcoef = g42_given_pcoef();
   f.pcoef = g42_pcoef_properties();
@@ -182,6 +213,20 @@ model_facts make_g42_facts() {
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
   f.recipe.free_slopes = g42_free_slopes();
   f.recipe.shape_beta = g42_shape_beta();
+  // Every value between the stated lowest, about 1.19e4 at point 300, and the stated highest,
+  // about 7.14e4 at point 95, held there.
+  f.recipe.range_iterations = 20000;
+  f.recipe.range_value_low = 8.4445;
+  f.recipe.range_value_high = 11.0688;
+  f.recipe.range_weight_low = -1.0;
+  f.recipe.range_weight_high = 1.0;
+  f.recipe.range_least_magnitude = 0.001;
+  f.recipe.range_pins = {{300, 11900}, {95, 71400}};
+  f.recipe.range_free_columns = true;
+  // The fitted slopes are those of the first shape's values: no further shape is tried.
+  f.recipe.shapes_tried = 1;
+  f.recipe.residual_weight = 64.0;
+  f.recipe.curvature_steps = 20;
   return f;
 }
 

@@ -103,7 +103,9 @@ std::string recipe_text(const generator_recipe& r) {
          (r.free_magnitude_below > 0 ? " free magnitude below " + shortest_decimal(r.free_magnitude_below) : "") +
          (r.projection_rounds > 0 ? " projection rounds " + std::to_string(r.projection_rounds) : "") +
          (r.response_variance ? " response variance" : "") +
-         (r.weights_variance ? " weights variance" : "") + bands_text(r) + range_recipe_text(r) + "\n";
+         (r.weights_variance ? " weights variance" : "") +
+         (r.curvature_steps > 0 ? " curvature steps " + std::to_string(r.curvature_steps) : "") + bands_text(r) +
+         range_recipe_text(r) + "\n";
 }
 
 }  // namespace

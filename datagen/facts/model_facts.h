@@ -134,6 +134,9 @@ struct generator_recipe {
   double noise_amplitude = 0.0;     // of the independent part of each sample value
   int lattice_values = 120;         // sample values that take integer grid steps
   int block_size = 20;              // of the BKZ reduction
+  // > 0, log output: each value's grid steps weighed in the lattice by how far its exact effect
+  // bends from the tangent at this many steps.
+  int curvature_steps = 0;
   double residual_weight = 16.0;    // of a lattice residual unit against one grid step
   double tolerance_share = 0.05;    // of the stated sample-value tolerance the solver uses
   int pulled_back = 0;              // values off the grid that the lattice brings back onto it

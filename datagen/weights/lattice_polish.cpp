@@ -1,18 +1,40 @@
 // Greedy descent: every pass tries each move with both signs and takes the one that lowers
-// the objective most, until none does. The objective is K^2 |r|^2 + sum k_i^2, the metric
-// of the lattice, with r taken through the effective steps.
+// the objective most, until none does. The objective is K^2 |r|^2 + sum (w_i k_i)^2, the
+// metric of the lattice, with r taken through the effective steps.
 #include "datagen/weights/lattice_polish.h"
 
 #include <cmath>
+#include <unordered_map>
 
 namespace quivane::datagen {
 namespace {
 
 constexpr int most_passes = 4000;
 
+// The effective steps of every value, each computed once: the passes try the same steps
+// again and again, and where they are exact logarithms in binary128 that is most of the time.
+class effect_cache {
+ public:
+  explicit effect_cache(const lattice_problem& pb) : pb_(pb), known_(static_cast<std::size_t>(pb.m)) {}
+
+  double operator()(int i, long k) const {
+    auto& column = known_[static_cast<std::size_t>(i)];
+    const auto found = column.find(k);
+    if (found != column.end()) return found->second;
+    const double v = pb_.effective_step(i, k);
+    column.emplace(k, v);
+    return v;
+  }
+
+ private:
+  const lattice_problem& pb_;
+  mutable std::vector<std::unordered_map<long, double>> known_;
+};
+
 struct state {
   const lattice_problem& pb;
   std::vector<long>& steps;
+  const effect_cache& effect;
   std::vector<double> r;  // Q residuals, exact effects
 
   double column(int row, int i) const { return pb.a[static_cast<std::size_t>(row) * pb.m + i]; }
@@ -22,7 +44,7 @@ struct state {
     for (int row = 0; row < pb.q; ++row) r[row] = -pb.target[row];
     for (int i = 0; i < pb.m; ++i) {
       if (steps[i] == 0) continue;
-      const double e = pb.effective_step(i, steps[i]);
+      const double e = effect(i, steps[i]);
       for (int row = 0; row < pb.q; ++row) r[row] += column(row, i) * e;
     }
   }
@@ -41,9 +63,11 @@ struct state {
     for (int i = 0; i < pb.m; ++i) {
       if (move[i] == 0) continue;
       const long from = steps[i], to = from + sign * move[i];
-      const double de = pb.effective_step(i, to) - (from == 0 ? 0.0 : pb.effective_step(i, from));
+      const double de = effect(i, to) - (from == 0 ? 0.0 : effect(i, from));
       for (int row = 0; row < pb.q; ++row) res[row] += column(row, i) * de;
-      step_change += static_cast<double>(to) * static_cast<double>(to) - static_cast<double>(from) * static_cast<double>(from);
+      const double w2 = pb.step_cost(i) * pb.step_cost(i);
+      step_change += w2 * static_cast<double>(to) * static_cast<double>(to) -
+                     w2 * static_cast<double>(from) * static_cast<double>(from);
     }
     double f = 0.0;
     for (double v : res) f += v * v;
@@ -54,7 +78,8 @@ struct state {
 }  // namespace
 
 double polish_steps(const lattice_problem& pb, const std::vector<std::vector<long>>& moves, std::vector<long>& steps) {
-  state st{pb, steps, {}};
+  const effect_cache effect(pb);
+  state st{pb, steps, effect, {}};
   st.residual();
   std::vector<double> res;
   for (int pass = 0; pass < most_passes; ++pass) {

@@ -4,6 +4,7 @@
 // negligible. nearest-plane rounding on the BKZ-reduced basis gives a first close vector;
 // the embedding of what it leaves, reduced once more, usually finds a closer one. Where the
 // columns are only tangents, the rows of the reduced basis then polish it on exact effects.
+// Steps that cost more than others have the rows (S w_i e_i, ...), w_i their weight.
 #include "datagen/weights/lattice_step.h"
 #include "datagen/weights/lattice_polish.h"
 
@@ -22,10 +23,15 @@ constexpr double scale_s = 4096.0;
 using int_matrix = fplll::ZZ_mat<mpz_t>;
 using real_rows = std::vector<std::vector<long double>>;
 
+// The identity part of row I: S, or S times the step's weight, to an integer.
+double diagonal(const lattice_problem& pb, int i) {
+  return pb.step_weight.empty() ? scale_s : static_cast<double>(std::llround(scale_s * pb.step_cost(i)));
+}
+
 int_matrix build_basis(const lattice_problem& pb) {
   int_matrix b(pb.m, pb.m + pb.q);
   for (int i = 0; i < pb.m; ++i) {
-    b[i][i] = static_cast<long>(scale_s);
+    b[i][i] = static_cast<long>(diagonal(pb, i));
     for (int r = 0; r < pb.q; ++r) {
       const double v = scale_s * pb.condition_weight * pb.a[static_cast<std::size_t>(r) * pb.m + i];
       b[i][pb.m + r] = static_cast<long>(std::llround(v));
@@ -126,7 +132,7 @@ lattice_result steps_of(const lattice_problem& pb, const std::vector<long double
   lattice_result out;
   out.steps.resize(pb.m);
   for (int i = 0; i < pb.m; ++i) {
-    out.steps[i] = std::lround(static_cast<double>(v[i] / scale_s));
+    out.steps[i] = std::lround(static_cast<double>(v[i] / diagonal(pb, i)));
     out.largest_step = std::max(out.largest_step, std::labs(out.steps[i]));
   }
   double norm2 = 0.0;
@@ -141,6 +147,24 @@ lattice_result steps_of(const lattice_problem& pb, const std::vector<long double
 }
 
 }  // namespace
+
+// A step of STEPS bends the conditions by about beta STEPS^2, beta from the bend at STEPS and
+// the column's norm; the weight sqrt(1 + (K beta STEPS)^2) prices that in the lattice's metric.
+std::vector<double> curvature_step_weights(const lattice_problem& pb, int steps) {
+  std::vector<double> weight(static_cast<std::size_t>(pb.m));
+  const double k = static_cast<double>(steps);
+  for (int c = 0; c < pb.m; ++c) {
+    double norm2 = 0.0;
+    for (int r = 0; r < pb.q; ++r) {
+      const double v = pb.a[static_cast<std::size_t>(r) * pb.m + c];
+      norm2 += v * v;
+    }
+    const double beta = std::fabs(pb.effective_step(c, steps) - k) / (k * k) * std::sqrt(norm2);
+    const double priced = pb.condition_weight * beta * k;
+    weight[static_cast<std::size_t>(c)] = std::sqrt(1.0 + priced * priced);
+  }
+  return weight;
+}
 
 lattice_result closest_steps(const lattice_problem& pb) {
   int_matrix b = build_basis(pb);
@@ -158,7 +182,7 @@ lattice_result closest_steps(const lattice_problem& pb) {
     std::vector<long> mv(pb.m);
     bool any = false;
     for (int c = 0; c < pb.m; ++c) {
-      mv[c] = std::lround(b[i][c].get_d() / scale_s);
+      mv[c] = std::lround(b[i][c].get_d() / diagonal(pb, c));
       any = any || mv[c] != 0;
     }
     if (any) moves.push_back(std::move(mv));

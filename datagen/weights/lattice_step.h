@@ -21,6 +21,10 @@ struct lattice_problem {
   // (K itself where A is exact). Set, the close vector is polished on the exact effects.
   std::function<double(int i, long k)> effective_step;
   int block_size = 20;
+  // > 1 where a grid step of value I costs more than one unit of the step norm (empty: none
+  // does): the metric of the lattice is sum (w_i k_i)^2 + K^2 |r|^2.
+  std::vector<double> step_weight;
+  double step_cost(int i) const { return step_weight.empty() ? 1.0 : step_weight[static_cast<std::size_t>(i)]; }
 };
 
 struct lattice_result {
@@ -31,5 +35,10 @@ struct lattice_result {
 };
 
 lattice_result closest_steps(const lattice_problem& problem);
+
+// Step weights for a problem with EFFECTIVE_STEP: each value's steps priced by how far their
+// exact effect bends from the tangent at STEPS steps, so that strongly bent values take small
+// steps and the polish has less curvature to take back.
+std::vector<double> curvature_step_weights(const lattice_problem& problem, int steps);
 
 }  // namespace quivane::datagen

@@ -298,6 +298,8 @@ void lattice_fix(const pcoef_system& sys, const output_map& map, std::vector<lon
       if (!map.reachable(to)) return static_cast<double>(k) * unreachable_cost;
       return static_cast<double>((map.predictor(to) - base[c]) / tangent[c]);
     };
+    if (sys.facts.recipe.curvature_steps > 0)
+      pb.step_weight = curvature_step_weights(pb, sys.facts.recipe.curvature_steps);
   }
   const lattice_result lr = closest_steps(pb);
   for (int i = 0; i < pb.m; ++i) {

@@ -117,18 +117,24 @@ TEST(PcoefSolver, LogOutputLandsOnTheOutputGridNotThePredictorGrid) {
 namespace quivane::datagen {
 namespace {
 
+// 4 conditions, 40 values: columns and target drawn from RND.
+lattice_problem small_lattice(prng& rnd, double condition_weight) {
+  lattice_problem pb;
+  pb.q = 4;
+  pb.m = 40;
+  pb.block_size = 10;
+  pb.condition_weight = condition_weight;
+  for (int i = 0; i < pb.q * pb.m; ++i) pb.a.push_back(200.0 * (rnd.unit() - 0.5));
+  for (int r = 0; r < pb.q; ++r) pb.target.push_back(3000.0 * (rnd.unit() - 0.5));
+  return pb;
+}
+
 // A lattice whose columns are tangents of concave effects, as with log output: the polish
 // starts from the tangent solution and must end on a lower objective, measured on the
 // exact effects, and report the residual its steps really leave.
 TEST(LatticePolish, LowersTheExactResidualOfTangentSteps) {
   prng rnd(11);
-  lattice_problem pb;
-  pb.q = 4;
-  pb.m = 40;
-  pb.block_size = 10;
-  pb.condition_weight = 8.0;
-  for (int i = 0; i < pb.q * pb.m; ++i) pb.a.push_back(200.0 * (rnd.unit() - 0.5));
-  for (int r = 0; r < pb.q; ++r) pb.target.push_back(3000.0 * (rnd.unit() - 0.5));
+  lattice_problem pb = small_lattice(rnd, 8.0);
   std::vector<double> bend(pb.m);
   for (double& c : bend) c = 0.002 + 0.004 * rnd.unit();
   const auto effect = [&bend](int i, long k) {
@@ -152,6 +158,38 @@ TEST(LatticePolish, LowersTheExactResidualOfTangentSteps) {
   EXPECT_NEAR(polished.residual_norm, exact(polished.steps).first, 1e-9 * exact(polished.steps).first);
   EXPECT_LT(exact(polished.steps).second, exact(tangent.steps).second);
   EXPECT_LT(polished.residual_norm, exact(tangent.steps).first);
+}
+
+// Values whose exact effect bends far from the tangent beside values that barely bend: priced
+// by their curvature, the strongly bent ones take smaller steps, and the exact residual left
+// after the polish is smaller than with every step priced alike.
+TEST(LatticePolish, CurvatureWeightsKeepBentValuesToSmallSteps) {
+  prng rnd(23);
+  lattice_problem pb = small_lattice(rnd, 32.0);
+  std::vector<double> bend(pb.m);
+  for (int i = 0; i < pb.m; ++i) bend[i] = (i % 4 == 0 ? 0.02 : 0.0002) * (1.0 + rnd.unit());
+  pb.effective_step = [&bend](int i, long k) {
+    const double x = static_cast<double>(k);
+    return x - bend[static_cast<std::size_t>(i)] * x * x;
+  };
+  const auto largest_bent = [](const lattice_result& r) {
+    long most = 0;
+    for (std::size_t i = 0; i < r.steps.size(); i += 4) most = std::max(most, std::labs(r.steps[i]));
+    return most;
+  };
+  const lattice_result alike = closest_steps(pb);
+  pb.step_weight = curvature_step_weights(pb, 10);
+  double least_bent = HUGE_VAL, most_straight = 0.0;
+  for (int i = 0; i < pb.m; ++i) {
+    if (i % 4 == 0) least_bent = std::min(least_bent, pb.step_weight[i]);
+    else most_straight = std::max(most_straight, pb.step_weight[i]);
+  }
+  EXPECT_GT(least_bent, 10.0 * most_straight);
+  const lattice_result priced = closest_steps(pb);
+  std::printf("  exact residual %.3g (steps alike) and %.3g (priced); largest bent step %ld and %ld\n",
+              alike.residual_norm, priced.residual_norm, largest_bent(alike), largest_bent(priced));
+  EXPECT_LT(priced.residual_norm, alike.residual_norm);
+  EXPECT_LT(largest_bent(priced), largest_bent(alike));
 }
 
 // The conditions of a small log-output model: the bounded-share change must move every
