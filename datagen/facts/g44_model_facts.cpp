@@ -4,7 +4,8 @@
 // from sample values shaped on a trend of its own within the stated rules. Its description
 // keeps every stated property but the process variance. Its values are lowest at point 300
 // and highest at point 95, held there by the range shape's pins, and the counts of weights
-// above 0.1, 0.5 and 1 are kept by the pass over their magnitude bands.
+// above 0.1, 0.5 and 1 are kept by the pass over their magnitude bands. Its weights above 0.5
+// lie at crowded points only: the nine off-grid points and points 313 to 514.
 #include <algorithm>
 #include <cmath>
 
@@ -12,7 +13,9 @@
 #include "datagen/facts/xopt_model_facts.h"
 #include "datagen/properties/index_order_trend_sums.h"
 #include "datagen/properties/model_value_statements.h"
+#include "datagen/properties/spread_statements.h"
 #include "datagen/properties/trend_statements.h"
+#include "datagen/properties/weight_rank_statements.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
@@ -173,6 +176,18 @@ pcoef_properties g44_pcoef_properties() {
 // term is 0 and the value is offset + exp(trend); +inf at input 22 rises with its slope.
 std::vector<reference_output> g44_references() { return linear_trend_far_outputs(16.75, 22); }
 
+// The band-window pass ranks the free weights by group: two of the off-grid points' and 23 of
+// points 313 to 514 above 0.5, most of the band from 0.1 to 0.5 in 313 to 514 too, none above
+// 0.5 elsewhere; the two blocks' mean magnitudes held as they are stated.
+std::vector<range_band_group> g44_band_groups() {
+  const std::vector<int> off_grid = {4, 9, 11, 13, 27, 48, 204};  // 17 and 21 are given
+  std::vector<int> crowded, others;
+  for (int i = 313; i <= 514; ++i) crowded.push_back(i);
+  for (int i = 1; i <= 312; ++i)
+    if (std::find(off_grid.begin(), off_grid.end(), i) == off_grid.end() && i != 17 && i != 21) others.push_back(i);
+  return {{off_grid, {3, 2, 2, 0}}, {crowded, {25, 150, 23, 0}}, {others, {281, 18, 0, 0}}};
+}
+
 model_facts make_g44_facts() {
   // "within 3.3e-9 of a multiple of 0.001" at every sample point.
   model_facts f = linear_log_grid_frame("g44", 12.2336433592822, 7234.63344372176, 0.000412158443416699, 3.3e-9);
@@ -191,6 +206,13 @@ model_facts make_g44_facts() {
   f.statements.push_back(magnitude_band_count(0.1, HUGE_VAL, 202, bind, source));
   f.statements.push_back(magnitude_band_count(0.5, HUGE_VAL, 31, bind, source));
   f.statements.push_back(magnitude_band_count(1.0, HUGE_VAL, 6, bind, source));
+  // With the counts above: the 31 weights above 0.5 are 4 of the off-grid points' and 27 of
+  // points 313 to 514, and the 6 above 1 those named.
+  f.statements.push_back(large_weights_at("off_grid", {4, 9, 11, 13, 17, 21, 27, 48, 204}, 0.5, 4, bind, source));
+  f.statements.push_back(large_weights_in(313, 514, 0.5, 27, bind, source));
+  f.statements.push_back(large_weights_at("above_1", {17, 21, 396, 465, 512, 514}, 1.0, 6, bind, source));
+  f.statements.push_back(block_mean_magnitude(313, 514, 0.264, 0.0005, bind, source));
+  f.statements.push_back(block_mean_magnitude(1, 312, 0.075, 0.0005, bind, source));
   f.statements.push_back(sigmasqr_of_weights(1.1e-13, aim, source));
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
   f.recipe.band_edges = {0.1, 0.5, 1.0};
@@ -206,6 +228,8 @@ model_facts make_g44_facts() {
   f.recipe.range_pins = {{300, 11800}, {95, 71000}};
   f.recipe.range_free_columns = true;
   f.recipe.range_band_windows = true;
+  f.recipe.range_band_groups = g44_band_groups();
+  f.recipe.range_mean_magnitudes = {{313, 514, 0.264}, {1, 312, 0.075}};
   return f;
 }
 
