@@ -79,6 +79,14 @@ std::string range_recipe_text(const generator_recipe& r) {
   }
   for (const pinned_value& pin : r.range_pins)
     out += " pin " + std::to_string(pin.point) + ":" + shortest_decimal(pin.value);
+  for (const range_band_group& g : r.range_band_groups) {
+    out += " band group";
+    for (int i : g.points) out += ' ' + std::to_string(i);
+    out += " counts";
+    for (int c : g.counts) out += ' ' + std::to_string(c);
+  }
+  for (const range_mean_magnitude& m : r.range_mean_magnitudes)
+    out += " mean " + std::to_string(m.first) + ".." + std::to_string(m.last) + ":" + shortest_decimal(m.mean);
   return out;
 }
 

@@ -124,6 +124,19 @@ struct range_window {
   double low = 0.0, high = 0.0;
 };
 
+// Free weights at POINTS (1-based), COUNTS of them per magnitude band of the band edges
+// (lowest first), the largest in the highest band.
+struct range_band_group {
+  std::vector<int> points;
+  std::vector<int> counts;
+};
+
+// The mean of |pcoef(i)| over points FIRST..LAST (1-based, inclusive).
+struct range_mean_magnitude {
+  int first = 0, last = 0;
+  double mean = 0.0;
+};
+
 // The generator's own choices for the free data: not stated anywhere, recorded here so
 // that the banner's hash covers everything the data was made from.
 
@@ -209,6 +222,10 @@ struct generator_recipe {
   // weight held to its magnitude band (of BAND_EDGES) and sign there; those moves hold the
   // range pins too.
   bool range_band_windows = false;
+  // With band windows: points whose free weights take their bands by rank of magnitude
+  // within the group, and blocks whose mean weight magnitude the band-window shape holds.
+  std::vector<range_band_group> range_band_groups;
+  std::vector<range_mean_magnitude> range_mean_magnitudes;
 };
 
 struct model_facts {

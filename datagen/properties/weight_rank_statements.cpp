@@ -52,18 +52,34 @@ std::shared_ptr<const model_statement> weights_of_digits(int digits, int count, 
       tag, std::move(source));
 }
 
-std::shared_ptr<const model_statement> large_weights_in(int first, int last, double low, int count, strength tag,
-                                                        std::string source) {
-  const std::string block = std::to_string(first) + ".." + std::to_string(last);
+namespace {
+
+std::shared_ptr<const model_statement> large_weights_among(std::string id, std::vector<int> points, double low,
+                                                           int count, strength tag, std::string source) {
   return judged_by(
-      "pcoef.large_in(" + block + ")", shortest_decimal(low) + " " + std::to_string(count),
+      std::move(id), shortest_decimal(low) + " " + std::to_string(count),
       [=](const model_view& v) {
         int got = 0;
-        for (int i = first; i <= last; ++i) got += std::fabs(v.data.pcoef[i - 1]) >= low;
+        for (int i : points) got += std::fabs(v.data.pcoef[i - 1]) >= low;
         return judged{got == count, std::to_string(got) + " of magnitude " + shortest_decimal(low) +
                                         " or more (stated " + std::to_string(count) + ")"};
       },
       tag, std::move(source));
+}
+
+}  // namespace
+
+std::shared_ptr<const model_statement> large_weights_in(int first, int last, double low, int count, strength tag,
+                                                        std::string source) {
+  std::vector<int> block(static_cast<std::size_t>(std::max(0, last - first + 1)));
+  std::iota(block.begin(), block.end(), first);
+  return large_weights_among("pcoef.large_in(" + std::to_string(first) + ".." + std::to_string(last) + ")",
+                             std::move(block), low, count, tag, std::move(source));
+}
+
+std::shared_ptr<const model_statement> large_weights_at(std::string label, std::vector<int> points, double low,
+                                                        int count, strength tag, std::string source) {
+  return large_weights_among("pcoef.large_at_" + label, std::move(points), low, count, tag, std::move(source));
 }
 
 std::shared_ptr<const model_statement> column_magnitudes_within(double low, double high, strength tag,

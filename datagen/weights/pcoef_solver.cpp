@@ -155,9 +155,12 @@ std::vector<quad> range_shape_weights(const pcoef_system& sys, const output_map&
 std::vector<quad> band_window_weights(const pcoef_system& sys, const output_map& map, const std::vector<quad>& p,
                                       double& excess) {
   const generator_recipe& r = sys.facts.recipe;
-  const range_box box = band_window_box(recipe_box_of(sys, map), r.band_edges, r.range_least_magnitude, p);
-  const range_shape_result shape =
-      range_shape(sys, box, range_values_of(sys, p), p, r.range_iterations, range_shape_tolerance);
+  const range_box box =
+      r.range_band_groups.empty()
+          ? band_window_box(recipe_box_of(sys, map), r.band_edges, r.range_least_magnitude, p)
+          : grouped_band_window_box(recipe_box_of(sys, map), r.band_edges, r.range_least_magnitude, r.range_band_groups, p);
+  const range_shape_result shape = range_shape(sys, box, range_values_of(sys, p), p, r.range_iterations,
+                                               range_shape_tolerance, mean_magnitude_rows(r.range_mean_magnitudes, p));
   excess = shape.excess;
   return shape.pcoef;
 }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "datagen/facts/model_facts.h"
 #include "datagen/weights/extended.h"
 #include "datagen/weights/range_shape.h"
 
@@ -19,5 +20,14 @@ constexpr double range_band_margin = 0.05;
 // above), each edge kept at the margin, on the side of zero its sign in P gives. A weight
 // whose band window lies outside its window in BOX keeps the window of BOX on its side of zero.
 range_box band_window_box(range_box box, const std::vector<double>& edges, double least, const std::vector<quad>& p);
+
+// The same, but the free weights of each group take their bands by rank of magnitude in P
+// within the group: the largest the highest band, as many in each band as the group's counts.
+range_box grouped_band_window_box(range_box box, const std::vector<double>& edges, double least,
+                                  const std::vector<range_band_group>& groups, const std::vector<quad>& p);
+
+// Per block of MEANS, the condition sum_i sign(P_i) p_i = (points in the block) * mean: with
+// the signs held, the block's mean magnitude.
+std::vector<range_row> mean_magnitude_rows(const std::vector<range_mean_magnitude>& means, const std::vector<quad>& p);
 
 }  // namespace quivane::datagen

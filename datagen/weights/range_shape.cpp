@@ -13,7 +13,8 @@ using real = long double;
 // Cholesky factor of M M' (M the rows of those conditions), which I + R R bounds below.
 class condition_projection {
  public:
-  explicit condition_projection(const pcoef_system& sys) : sys_(sys), n_(sys.n), trend_(&sys.trend) {
+  condition_projection(const pcoef_system& sys, const std::vector<range_row>& extra)
+      : sys_(sys), n_(sys.n), trend_(&sys.trend) {
     for (const pcoef_condition& c : sys.conditions) rows_.push_back({&c.row, c.value});
     // With the fit's own slopes the values lie over the shape's trend, and the weights are
     // orthogonal to the free columns too, so that the fitted slopes stay the shape's.
@@ -21,6 +22,7 @@ class condition_projection {
       trend_ = &sys.shape_trend;
       for (const std::vector<double>& column : sys.free_slopes->free_columns()) rows_.push_back({&column, 0});
     }
+    for (const range_row& r : extra) rows_.push_back({&r.row, r.value});
     m_ = n_ + static_cast<int>(rows_.size());
     const std::vector<double>& r = sys.solver.matrix();
     const std::size_t n = static_cast<std::size_t>(n_), m = static_cast<std::size_t>(m_);
@@ -114,8 +116,9 @@ real excess_of(const std::vector<real>& z, const std::vector<real>& low, const s
 }  // namespace
 
 range_shape_result range_shape(const pcoef_system& sys, const range_box& box, const std::vector<quad>& y0,
-                               const std::vector<quad>& p0, int iterations, double tolerance) {
-  const condition_projection affine(sys);
+                               const std::vector<quad>& p0, int iterations, double tolerance,
+                               const std::vector<range_row>& rows) {
+  const condition_projection affine(sys, rows);
   std::vector<real> low, high;
   box_bounds(box, low, high);
   std::vector<real> z(p0.begin(), p0.end());

@@ -250,6 +250,10 @@ TEST(WeightRanks, RanksByMagnitudeDigitsLargeWeightsInABlockAndColumnMagnitudes)
   expect_cases(*large_weights_in(2, 4, 0.5, 1, strength::target, "fixture"),
                {{"one of 0.5 or more in the block", uneven, true},
                 {"a large weight outside the block only", [](fixture& f) { f.pcoef = {0.9, -0.25, 0.125, -0.1}; }, false}});
+  expect_cases(*large_weights_at("odd", {1, 3}, 0.5, 2, strength::target, "fixture"),
+               {{"both named points large", uneven, true},
+                {"one of them below", [](fixture& f) { f.pcoef = {0.5, -0.75, 0.25, -0.125}; }, false},
+                {"a large weight elsewhere is not counted", [](fixture& f) { f.pcoef = {0.5, -0.9, 0.75, -0.125}; }, true}});
   // As made the terms' magnitudes sum to 5 at input 1 and 3 at input 2.
   expect_cases(*column_magnitudes_within(3.0, 5.0, strength::target, "fixture"),
                {{"as made", [](fixture&) {}, true},

@@ -41,6 +41,30 @@ TEST(RangeBandWindows, EachFreeWeightKeepsItsBandAndSign) {
   EXPECT_EQ(b.value_high, box.value_high);
 }
 
+TEST(RangeBandWindows, AGroupTakesItsBandsByRankAndABlockItsMeanMagnitude) {
+  range_box box{{0.3, -1, -1, -1, -1, -1, -0.5}, {0.3, 1, 1, 1, 1, 1, 1},
+                std::vector<double>(7, 0.0), std::vector<double>(7, 1.0)};
+  const std::vector<quad> p = {0.3, 0.05, -0.3, 0.7, -0.0001, 1.4, -0.7};
+  // Points 1 to 4 and 6, point 1 given: of the free ones the largest, 1.4, in the top band, 0.7
+  // in the middle one, 0.3 and 0.05 in the lowest; point 5 and 7 by their own magnitudes.
+  const range_box b = grouped_band_window_box(box, {0.1, 0.5}, 0.002, {{{1, 2, 3, 4, 6}, {2, 1, 1}}}, p);
+  const double m = range_band_margin;
+  struct expected { double low, high; };
+  const expected want[] = {
+      {0.3, 0.3}, {0.002, 0.1 * (1 - m)}, {-0.1 * (1 - m), -0.002}, {0.1 * (1 + m), 0.5 * (1 - m)},
+      {-0.1 * (1 - m), -0.002}, {0.5 * (1 + m), 1.0}, {-0.5, -0.002},
+  };
+  for (std::size_t i = 0; i < 7; ++i) {
+    EXPECT_DOUBLE_EQ(b.weight_low[i], want[i].low) << i;
+    EXPECT_DOUBLE_EQ(b.weight_high[i], want[i].high) << i;
+  }
+  // Points 2 to 4 with their signs in P: a mean magnitude of 0.5 is a sum of 1.5.
+  const std::vector<range_row> rows = mean_magnitude_rows({{2, 4, 0.5}}, p);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].row, (std::vector<double>{0, 1, -1, 1, 0, 0, 0}));
+  EXPECT_DOUBLE_EQ(rows[0].value, 1.5);
+}
+
 // An 80-point, 20-input model with log output and slopes 3 to 20 the fit's, weights of about
 // one, a value window around its trend with its ends pinned at two points, and counts of
 // weights in the bands of 0.1 and 0.5 that the moves towards them reach.
