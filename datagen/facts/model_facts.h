@@ -209,6 +209,10 @@ struct generator_recipe {
   // weight held to its magnitude band (of BAND_EDGES) and sign there; those moves hold the
   // range pins too.
   bool range_band_windows = false;
+  // > 0: the range shape moved onto the stated p' R p = N sigmasqr before the lattice, this many
+  // rounds of a move along the segment to the weights of least p' R p and a range shape back
+  // into the windows.
+  int range_variance_rounds = 0;
 };
 
 struct model_facts {
