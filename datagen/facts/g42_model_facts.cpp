@@ -2,9 +2,9 @@
 // in every input and log-transformed output. theta is given but for 44 inputs just above
 // their floor, which are made here; beta(0), ten slopes and the size of beta(122) are given,
 // the other slopes are the generalised-least-squares trend of the fit, found by the
-// generator from sample values shaped on a trend of its own. Not in the catalogue: the
-// recipe's solve meets every other binding property, but its weights give (1/N) p'R p of
-// about 6.7e-4 against the stated sigmasqr.
+// generator from sample values shaped on a trend of its own. Not in the catalogue: the range
+// shape is moved onto the stated sigmasqr inside its windows, but a lattice step of the
+// variance on its tangent then leaves the output range.
 #include <algorithm>
 #include <cmath>
 
@@ -223,6 +223,9 @@ model_facts make_g42_facts() {
   f.recipe.range_least_magnitude = 0.001;
   f.recipe.range_pins = {{300, 11900}, {95, 71400}};
   f.recipe.range_free_columns = true;
+  // sigmasqr of the weights met by the shape, inside its windows, before the lattice.
+  f.recipe.weights_variance = true;
+  f.recipe.range_variance_rounds = 1;
   // The fitted slopes are those of the first shape's values: no further shape is tried.
   f.recipe.shapes_tried = 1;
   f.recipe.residual_weight = 64.0;

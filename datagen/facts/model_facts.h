@@ -226,6 +226,10 @@ struct generator_recipe {
   // within the group, and blocks whose mean weight magnitude the band-window shape holds.
   std::vector<range_band_group> range_band_groups;
   std::vector<range_mean_magnitude> range_mean_magnitudes;
+  // > 0: the range shape moved onto the stated p' R p = N sigmasqr before the lattice, this many
+  // rounds of a move along the segment to the weights of least p' R p and a range shape back
+  // into the windows.
+  int range_variance_rounds = 0;
 };
 
 struct model_facts {

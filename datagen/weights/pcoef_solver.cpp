@@ -33,6 +33,7 @@
 #include "datagen/weights/range_band_windows.h"
 #include "datagen/weights/range_shape_windows.h"
 #include "datagen/weights/range_shape.h"
+#include "datagen/weights/range_variance_move.h"
 #include "datagen/weights/ridge_shape.h"
 #include "datagen/weights/sample_shape.h"
 #include "datagen/weights/signed_sum_conditions.h"
@@ -165,6 +166,23 @@ std::vector<quad> band_window_weights(const pcoef_system& sys, const output_map&
   return shape.pcoef;
 }
 
+// A range shape's weights P moved onto the stated p' R p inside the recipe's windows, every
+// held value and free column kept, the free weights signed as at the least p' R p. EXCESS: how far they stay outside those windows.
+std::vector<quad> range_variance_move(const pcoef_system& sys, const output_map& map, const std::vector<quad>& p,
+                                      double& excess) {
+  const generator_recipe& r = sys.facts.recipe;
+  const std::vector<pinned_value> held = held_values(sys.facts);
+  std::vector<extra_condition> kept = pinned_conditions(sys, map, &held);
+  if (sys.free_slopes && r.range_free_columns)
+    for (const std::vector<double>& column : sys.free_slopes->free_columns()) kept.push_back({column, 0});
+  const range_box box = recipe_box_of(sys, map);
+  const auto values_of = [&sys](const std::vector<quad>& w) { return range_values_of(sys, w); };
+  range_variance_result moved = range_variance_weights(sys, box, kept, p, values_of, r.range_variance_rounds,
+                                                       r.range_iterations, range_shape_tolerance);
+  excess = moved.excess;
+  return moved.pcoef;
+}
+
 // Step 1: the sample values of one seed: a shaped set of values, its weights moved onto
 // the targets, and the values of those weights. Returns the targets missed, counting
 // values too near zero for their relative tolerance as misses.
@@ -200,10 +218,12 @@ std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std:
       if (round < rounds) adjust_to_targets(sys.facts, p, seed + static_cast<unsigned long long>(round));
     }
   if (band_windows) p = band_window_weights(sys, map, p, range_excess);
+  const bool range_variance = !ridge && sys.facts.recipe.range_iterations > 0 && sys.facts.recipe.range_variance_rounds > 0;
+  if (range_variance) p = range_variance_move(sys, map, p, range_excess);
   // A stated variance of the responses is met by the shape, so that the lattice has only its rounding left.
   // The moves towards the targets after it change it again: a few rounds of both.
   bool variance_missed = false;
-  if (states_variance(sys.facts))
+  if (states_variance(sys.facts) && !range_variance)
     for (int round = 0; round < variance_shape_rounds && !variance_missed; ++round) {
       if (round > 0) adjust_to_targets(sys.facts, p, seed + static_cast<unsigned long long>(round));
       // The move keeps the exact conditions where they hold: with no grid after it, they must.

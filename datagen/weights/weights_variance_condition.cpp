@@ -30,24 +30,48 @@ pcoef_system with_weights_variance(const pcoef_system& sys, const std::vector<qu
   return out;
 }
 
-quad lowest_weights_variance(const pcoef_system& sys, const std::vector<extra_condition>& extra) {
+namespace {
+
+// The rows C and values v of every condition of SYS and EXTRA, their images R^-1 C' and the
+// multipliers (C R^-1 C')^-1 v.
+struct lowest_variance_parts {
+  std::vector<quad> values, lambda;
+  std::vector<std::vector<quad>> images;
+};
+
+lowest_variance_parts lowest_variance_of(const pcoef_system& sys, const std::vector<extra_condition>& extra) {
   std::vector<std::vector<quad>> rows;
-  std::vector<quad> values;
+  lowest_variance_parts out;
   for (const pcoef_condition& c : sys.conditions) {
     rows.emplace_back(c.row.begin(), c.row.end());
-    values.push_back(c.value);
+    out.values.push_back(c.value);
   }
   for (const extra_condition& c : extra) {
     rows.emplace_back(c.row.begin(), c.row.end());
-    values.push_back(c.value);
+    out.values.push_back(c.value);
   }
   const std::size_t q = rows.size();
-  std::vector<std::vector<quad>> images;
-  for (const std::vector<quad>& r : rows) images.push_back(sys.solver.solve(r));
+  for (const std::vector<quad>& r : rows) out.images.push_back(sys.solver.solve(r));
   std::vector<quad> gram(q * q);
   for (std::size_t r = 0; r < q; ++r)
-    for (std::size_t c = 0; c < q; ++c) gram[r * q + c] = quad_dot(rows[r], images[c]);
-  return quad_dot(values, solve_small(gram, values));
+    for (std::size_t c = 0; c < q; ++c) gram[r * q + c] = quad_dot(rows[r], out.images[c]);
+  out.lambda = solve_small(gram, out.values);
+  return out;
+}
+
+}  // namespace
+
+quad lowest_weights_variance(const pcoef_system& sys, const std::vector<extra_condition>& extra) {
+  const lowest_variance_parts parts = lowest_variance_of(sys, extra);
+  return quad_dot(parts.values, parts.lambda);
+}
+
+std::vector<quad> lowest_variance_weights(const pcoef_system& sys, const std::vector<extra_condition>& extra) {
+  const lowest_variance_parts parts = lowest_variance_of(sys, extra);
+  std::vector<quad> p(static_cast<std::size_t>(sys.n), 0);
+  for (std::size_t r = 0; r < parts.lambda.size(); ++r)
+    for (std::size_t i = 0; i < p.size(); ++i) p[i] += parts.lambda[r] * parts.images[r][i];
+  return p;
 }
 
 }  // namespace quivane::datagen

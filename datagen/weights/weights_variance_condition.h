@@ -26,4 +26,7 @@ pcoef_system with_weights_variance(const pcoef_system& sys, const std::vector<qu
 // for the condition rows C and their values v. Above N sigmasqr, no weights reach it.
 quad lowest_weights_variance(const pcoef_system& sys, const std::vector<extra_condition>& extra = {});
 
+// The weights of that least p' R p: R^-1 C' (C R^-1 C')^-1 v.
+std::vector<quad> lowest_variance_weights(const pcoef_system& sys, const std::vector<extra_condition>& extra = {});
+
 }  // namespace quivane::datagen
