@@ -87,6 +87,7 @@ std::string range_recipe_text(const generator_recipe& r) {
   }
   for (const range_mean_magnitude& m : r.range_mean_magnitudes)
     out += " mean " + std::to_string(m.first) + ".." + std::to_string(m.last) + ":" + shortest_decimal(m.mean);
+  if (r.range_variance_rounds > 0) out += " variance rounds " + std::to_string(r.range_variance_rounds);
   return out;
 }
 
