@@ -11,16 +11,11 @@
 #include <cmath>
 
 #include "datagen/weights/weight_projection.h"
+#include "range_box_checks.h"
 #include "synthetic_model.h"
 
 namespace quivane::datagen {
 namespace {
-
-std::vector<quad> values_of(const pcoef_system& sys, const std::vector<quad>& p) {
-  std::vector<quad> y = sys.solver.multiply(p);
-  for (int i = 0; i < sys.n; ++i) y[static_cast<std::size_t>(i)] += sys.trend[static_cast<std::size_t>(i)];
-  return y;
-}
 
 // Windows of half-width WIDTH around weights that meet every condition and their values;
 // the given weights at their values.
@@ -46,14 +41,6 @@ std::vector<quad> feasible_weights(const pcoef_system& sys) {
   std::vector<quad> p(static_cast<std::size_t>(sys.n));
   for (int i = 0; i < sys.n; ++i) p[static_cast<std::size_t>(i)] = 3.0 * std::sin(1.7 * i);
   return project_onto_conditions(sys, p);
-}
-
-double largest_outside(const range_box& b, const std::vector<quad>& p, const std::vector<quad>& y) {
-  double e = 0.0;
-  for (std::size_t i = 0; i < p.size(); ++i)
-    e = std::max({e, b.weight_low[i] - static_cast<double>(p[i]), static_cast<double>(p[i]) - b.weight_high[i],
-                  b.value_low[i] - static_cast<double>(y[i]), static_cast<double>(y[i]) - b.value_high[i]});
-  return e;
 }
 
 TEST(RangeShape, FindsAPointOfTheRangesThatMeetsEveryCondition) {

@@ -10,24 +10,11 @@
 
 #include "datagen/weights/weight_projection.h"
 #include "datagen/weights/weights_variance_condition.h"
+#include "range_box_checks.h"
 #include "synthetic_model.h"
 
 namespace quivane::datagen {
 namespace {
-
-std::vector<quad> values_of(const pcoef_system& sys, const std::vector<quad>& p) {
-  std::vector<quad> y = sys.solver.multiply(p);
-  for (int i = 0; i < sys.n; ++i) y[static_cast<std::size_t>(i)] += sys.trend[static_cast<std::size_t>(i)];
-  return y;
-}
-
-double largest_outside(const range_box& b, const std::vector<quad>& p, const std::vector<quad>& y) {
-  double e = 0.0;
-  for (std::size_t i = 0; i < p.size(); ++i)
-    e = std::max({e, b.weight_low[i] - static_cast<double>(p[i]), static_cast<double>(p[i]) - b.weight_high[i],
-                  b.value_low[i] - static_cast<double>(y[i]), static_cast<double>(y[i]) - b.value_high[i]});
-  return e;
-}
 
 double largest_condition_miss(const pcoef_system& sys, const std::vector<quad>& p) {
   double worst = 0.0;
