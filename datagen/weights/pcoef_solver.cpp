@@ -167,7 +167,8 @@ std::vector<quad> band_window_weights(const pcoef_system& sys, const output_map&
 }
 
 // A range shape's weights P moved onto the stated p' R p inside the recipe's windows, every
-// held value and free column kept, the free weights signed as at the least p' R p. EXCESS: how far they stay outside those windows.
+// held value and free column kept, the free weights signed as at the least p' R p. EXCESS:
+// how far they stay outside those windows.
 std::vector<quad> range_variance_move(const pcoef_system& sys, const output_map& map, const std::vector<quad>& p,
                                       double& excess) {
   const generator_recipe& r = sys.facts.recipe;
