@@ -21,10 +21,28 @@ quad stated_total(const pcoef_system& sys) {
   return weights_variance_total(sys);
 }
 
+// The responses of UNITS: their decimals, or with slopes of the fit's own the predictors the
+// weights are built on (for log output the decimals are outputs, not predictors).
+std::vector<quad> responses(const pcoef_system& sys, const output_map& map, const std::vector<long long>& units) {
+  std::vector<quad> y(units.size());
+  for (std::size_t i = 0; i < units.size(); ++i)
+    y[i] = sys.free_slopes ? map.predictor(units[i]) : map.decimal(units[i]);
+  return y;
+}
+
+// With slopes of the fit's own the weights lie over the shape's trend and leave every free
+// trend column: the condition is measured there, and its images are those of the weights.
 std::vector<quad> less_trend(const pcoef_system& sys, const output_map& map, const std::vector<long long>& units) {
-  std::vector<quad> z(units.size());
-  for (std::size_t i = 0; i < units.size(); ++i) z[i] = map.decimal(units[i]) - static_cast<quad>(sys.trend[i]);
+  const std::vector<double>& trend = sys.free_slopes ? sys.shape_trend : sys.trend;
+  std::vector<quad> z = responses(sys, map, units);
+  for (std::size_t i = 0; i < units.size(); ++i) z[i] -= static_cast<quad>(trend[i]);
   return z;
+}
+
+// The weights of V less the trend: R^-1 v, or P v with free slopes.
+std::vector<quad> weights_of(const pcoef_system& sys, const std::vector<quad>& v) {
+  std::vector<quad> r_inv_v = sys.solver.solve(v);
+  return sys.free_slopes ? sys.free_slopes->project(v, r_inv_v) : r_inv_v;
 }
 
 }  // namespace
@@ -32,7 +50,7 @@ std::vector<quad> less_trend(const pcoef_system& sys, const output_map& map, con
 pcoef_system with_response_variance(const pcoef_system& sys, const output_map& map,
                                     const std::vector<long long>& units, bool tangent, quad curvature) {
   const std::vector<quad> z = less_trend(sys, map, units);
-  const std::vector<quad> p0 = sys.solver.solve(z);
+  const std::vector<quad> p0 = weights_of(sys, z);
   // The row in doubles; what it drops of z is carried into the value at the weights p0.
   const quad scale = tangent ? 2 : 1;
   pcoef_condition c{"sigmasqr of the responses", std::vector<double>(z.size()), 0};
@@ -46,7 +64,7 @@ pcoef_system with_response_variance(const pcoef_system& sys, const output_map& m
   const quad total = stated_total(sys);
   c.value = (tangent ? total + quad_dot(z, p0) - curvature : total) - quad_dot(dropped, p0);
   pcoef_system out = sys;
-  out.a.push_back(sys.solver.solve({c.row.begin(), c.row.end()}));
+  out.a.push_back(weights_of(sys, {c.row.begin(), c.row.end()}));
   out.conditions.push_back(std::move(c));
   return out;
 }
@@ -115,9 +133,10 @@ bool move_onto_response_variance(const pcoef_system& sys, std::vector<quad>& p) 
 
 quad step_curvature(const pcoef_system& sys, const output_map& map, const std::vector<long long>& before,
                     const std::vector<long long>& after) {
-  std::vector<quad> dz(before.size());
-  for (std::size_t i = 0; i < dz.size(); ++i) dz[i] = map.decimal(after[i]) - map.decimal(before[i]);
-  return quad_dot(dz, sys.solver.solve(dz));
+  std::vector<quad> dz = responses(sys, map, after);
+  const std::vector<quad> from = responses(sys, map, before);
+  for (std::size_t i = 0; i < dz.size(); ++i) dz[i] -= from[i];
+  return quad_dot(dz, weights_of(sys, dz));
 }
 
 quad response_variance_miss(const pcoef_system& sys, const output_map& map, const std::vector<double>& pcoef,

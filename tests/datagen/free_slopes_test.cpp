@@ -11,9 +11,12 @@
 
 #include "datagen/weights/free_slopes.h"
 #include "datagen/weights/pcoef_conditions.h"
+#include "datagen/weights/pcoef_output.h"
 #include "datagen/weights/pcoef_system.h"
 #include "datagen/weights/range_shape.h"
+#include "datagen/weights/response_variance_condition.h"
 #include "datagen/weights/weight_projection.h"
+#include "datagen/weights/weights_variance_condition.h"
 #include "datagen/properties/weight_statements.h"
 #include "tests/datagen/synthetic_model.h"
 
@@ -178,6 +181,49 @@ TEST(FreeSlopes, AStatedOutputIsRefused) {
   synthetic_model m = make_synthetic_model(recipe);
   m.facts.recipe.free_slopes = {2, 3, 4};
   EXPECT_THROW(pcoef_system(m.facts, m.s), std::runtime_error);
+}
+
+// The variance of the responses as a condition of weights whose free slopes the fit sets,
+// over a shape trend whose free slopes differ from the facts': on its tangent it holds at
+// the weights the values give exactly when their p' R p is the stated total, its image
+// leaves the free columns, and the curvature of a step is the p' R p of the weights' change.
+TEST(FreeSlopes, ResponseVarianceIsMeasuredOverTheShapeTrend) {
+  synthetic_model m = free_slope_model();
+  for (int k : m.facts.recipe.free_slopes) m.facts.recipe.shape_beta[static_cast<std::size_t>(k)] += 0.02 * k;
+  m.facts.recipe.weights_variance = true;
+  const pcoef_system sys(m.facts, m.s);
+  const output_map map(m.facts);
+  std::vector<long long> before(80), after(80);
+  for (int i = 0; i < 80; ++i) {
+    before[i] = map.nearest_units(sys.shape_trend[i] + 0.3 * std::sin(1.3 * i));
+    after[i] = before[i] + (i % 7 == 0 ? 3 : i % 5 == 0 ? -2 : 0);
+  }
+  const auto weights_at = [&](const std::vector<long long>& units) {
+    std::vector<quad> y(units.size());
+    for (std::size_t i = 0; i < units.size(); ++i) y[i] = map.predictor(units[i]);
+    return sys.weights(y);
+  };
+  const std::vector<quad> p = weights_at(before);
+  const quad variance = weights_variance(sys, p);
+  ASSERT_GT(variance, 0);
+  m.facts.sigmasqr = static_cast<double>(variance) / 80 * 1.25;
+  const pcoef_system stated(m.facts, m.s);
+  const quad total = weights_variance_total(stated);
+  for (const bool tangent : {true, false}) {
+    SCOPED_TRACE(tangent ? "tangent" : "exact");
+    const pcoef_system with = with_response_variance(stated, map, before, tangent);
+    ASSERT_EQ(with.q(), stated.q() + 1);
+    const pcoef_condition& c = with.conditions.back();
+    quad at_p = -c.value;
+    for (int i = 0; i < 80; ++i) at_p += c.row[i] * p[i];
+    EXPECT_LT(static_cast<double>(quad_abs(at_p - (variance - total)) / variance), 1e-12);
+    EXPECT_LT(free_column_ratio(m, with.a.back()), 1e-20);
+  }
+  const std::vector<quad> p_after = weights_at(after);
+  std::vector<quad> dp(80);
+  for (int i = 0; i < 80; ++i) dp[i] = p_after[i] - p[i];
+  const quad curvature = step_curvature(stated, map, before, after);
+  EXPECT_LT(static_cast<double>(quad_abs(curvature - weights_variance(stated, dp)) / curvature), 1e-12);
 }
 
 }  // namespace
