@@ -3,8 +3,8 @@
 // their floor, which are made here; beta(0), ten slopes and the size of beta(122) are given,
 // the other slopes are the generalised-least-squares trend of the fit, found by the
 // generator from sample values shaped on a trend of its own. Not in the catalogue: the range
-// shape is moved onto the stated sigmasqr inside its windows, but a lattice step of the
-// variance on its tangent then leaves the output range.
+// shape is moved onto the stated sigmasqr inside its windows, but after the lattice the
+// continuous correction needs far more than the sample values' allowance.
 #include <algorithm>
 #include <cmath>
 

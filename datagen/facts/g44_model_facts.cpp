@@ -2,10 +2,11 @@
 // in every input and log-transformed output. theta, beta(0) and twelve slopes are given; the
 // other slopes are the generalised-least-squares trend of the fit, which the generator finds
 // from sample values shaped on a trend of its own within the stated rules. Its description
-// keeps every stated property but the process variance. Its values are lowest at point 300
-// and highest at point 95, held there by the range shape's pins, and the counts of weights
-// above 0.1, 0.5 and 1 are kept by the pass over their magnitude bands. Its weights above 0.5
-// lie at crowded points only: the nine off-grid points and points 313 to 514.
+// keeps every stated property but the process variance. The range shape's pins hold its
+// values lowest at point 300 and highest at point 95, and the pass over the magnitude bands
+// keeps the counts of weights above 0.1, 0.5 and 1. Not in the catalogue: no band assignment
+// tried yet puts the weights above 0.5 at the crowded points only (the nine off-grid points
+// and points 313 to 514) with the two blocks' stated mean magnitudes.
 #include <algorithm>
 #include <cmath>
 

@@ -112,15 +112,6 @@ range_box recipe_box_of(const pcoef_system& sys, const output_map& map) {
   return recipe_range_box(sys, pinned);
 }
 
-// The values of weights P in a range shape: R P plus the trend the shape lies over.
-std::vector<quad> range_values_of(const pcoef_system& sys, const std::vector<quad>& p) {
-  const std::vector<double>& trend =
-      sys.free_slopes && sys.facts.recipe.range_free_columns ? sys.shape_trend : sys.trend;
-  std::vector<quad> y = sys.solver.multiply(p);
-  for (int i = 0; i < sys.n; ++i) y[static_cast<std::size_t>(i)] += trend[static_cast<std::size_t>(i)];
-  return y;
-}
-
 // Step 1 inside stated ranges: a point of the ranges from the smooth response of the seed,
 // then again with every free weight held to the sign that point gives it. EXCESS: how far
 // the weights found stay outside their windows.
@@ -131,8 +122,7 @@ std::vector<quad> range_shape_weights(const pcoef_system& sys, const output_map&
   const range_shape_result unsigned_shape = range_shape(sys, box, shaped_response(sys, s, seed),
                                                        std::vector<quad>(static_cast<std::size_t>(sys.n), 0), steps,
                                                        range_shape_tolerance);
-  const auto values_of = [&sys](const std::vector<quad>& p) { return range_values_of(sys, p); };
-  std::vector<quad> y = values_of(unsigned_shape.pcoef);
+  std::vector<quad> y = range_values(sys, unsigned_shape.pcoef);
   range_box signed_box = signed_range_box(sys, box, unsigned_shape.pcoef);
   if (sys.facts.recipe.range_magnitude_count) signed_box = magnitude_count_box(sys, signed_box, unsigned_shape.pcoef);
   const range_shape_result signed_shape =
@@ -142,7 +132,7 @@ std::vector<quad> range_shape_weights(const pcoef_system& sys, const output_map&
   // Once more from there, with the values where the grid binds held at their nearest decimals.
   std::vector<int> binding;
   for (int i : sys.facts.sample_values->binding_points) binding.push_back(i - 1);
-  y = values_of(signed_shape.pcoef);
+  y = range_values(sys, signed_shape.pcoef);
   const range_box on_grid =
       grid_binding_box(signed_box, binding, y, [&](quad v) { return map.predictor(map.nearest_units(v)); });
   const range_shape_result grid_shape = range_shape(sys, on_grid, y, signed_shape.pcoef, steps, range_shape_tolerance);
@@ -160,7 +150,7 @@ std::vector<quad> band_window_weights(const pcoef_system& sys, const output_map&
       r.range_band_groups.empty()
           ? band_window_box(recipe_box_of(sys, map), r.band_edges, r.range_least_magnitude, p)
           : grouped_band_window_box(recipe_box_of(sys, map), r.band_edges, r.range_least_magnitude, r.range_band_groups, p);
-  const range_shape_result shape = range_shape(sys, box, range_values_of(sys, p), p, r.range_iterations,
+  const range_shape_result shape = range_shape(sys, box, range_values(sys, p), p, r.range_iterations,
                                                range_shape_tolerance, mean_magnitude_rows(r.range_mean_magnitudes, p));
   excess = shape.excess;
   return shape.pcoef;
@@ -177,9 +167,8 @@ std::vector<quad> range_variance_move(const pcoef_system& sys, const output_map&
   if (sys.free_slopes && r.range_free_columns)
     for (const std::vector<double>& column : sys.free_slopes->free_columns()) kept.push_back({column, 0});
   const range_box box = recipe_box_of(sys, map);
-  const auto values_of = [&sys](const std::vector<quad>& w) { return range_values_of(sys, w); };
-  range_variance_result moved = range_variance_weights(sys, box, kept, p, values_of, r.range_variance_rounds,
-                                                       r.range_iterations, range_shape_tolerance);
+  range_variance_result moved =
+      range_variance_weights(sys, box, kept, p, r.range_variance_rounds, r.range_iterations, range_shape_tolerance);
   excess = moved.excess;
   return moved.pcoef;
 }

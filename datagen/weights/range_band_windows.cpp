@@ -64,10 +64,11 @@ range_box grouped_band_window_box(range_box b, const std::vector<double>& edges,
   return box_of_bands(std::move(b), edges, least, bands, p);
 }
 
-std::vector<range_row> mean_magnitude_rows(const std::vector<range_mean_magnitude>& means, const std::vector<quad>& p) {
-  std::vector<range_row> rows;
+std::vector<extra_condition> mean_magnitude_rows(const std::vector<range_mean_magnitude>& means,
+                                                const std::vector<quad>& p) {
+  std::vector<extra_condition> rows;
   for (const range_mean_magnitude& m : means) {
-    range_row r{std::vector<double>(p.size(), 0.0), m.mean * (m.last - m.first + 1)};
+    extra_condition r{std::vector<double>(p.size(), 0.0), m.mean * (m.last - m.first + 1)};
     for (int i = m.first; i <= m.last; ++i) r.row[static_cast<std::size_t>(i - 1)] = p[i - 1] > 0 ? 1.0 : -1.0;
     rows.push_back(std::move(r));
   }

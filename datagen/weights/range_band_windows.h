@@ -28,6 +28,6 @@ range_box grouped_band_window_box(range_box box, const std::vector<double>& edge
 
 // Per block of MEANS, the condition sum_i sign(P_i) p_i = (points in the block) * mean: with
 // the signs held, the block's mean magnitude.
-std::vector<range_row> mean_magnitude_rows(const std::vector<range_mean_magnitude>& means, const std::vector<quad>& p);
+std::vector<extra_condition> mean_magnitude_rows(const std::vector<range_mean_magnitude>& means, const std::vector<quad>& p);
 
 }  // namespace quivane::datagen

@@ -13,16 +13,14 @@ using real = long double;
 // Cholesky factor of M M' (M the rows of those conditions), which I + R R bounds below.
 class condition_projection {
  public:
-  condition_projection(const pcoef_system& sys, const std::vector<range_row>& extra)
-      : sys_(sys), n_(sys.n), trend_(&sys.trend) {
+  condition_projection(const pcoef_system& sys, const std::vector<extra_condition>& extra)
+      : sys_(sys), n_(sys.n), trend_(&range_trend(sys)) {
     for (const pcoef_condition& c : sys.conditions) rows_.push_back({&c.row, c.value});
-    // With the fit's own slopes the values lie over the shape's trend, and the weights are
-    // orthogonal to the free columns too, so that the fitted slopes stay the shape's.
-    if (sys.free_slopes && sys.facts.recipe.range_free_columns) {
-      trend_ = &sys.shape_trend;
+    // Over the shape's trend the weights are orthogonal to the free columns too, so that the
+    // fitted slopes stay the shape's.
+    if (trend_ == &sys.shape_trend)
       for (const std::vector<double>& column : sys.free_slopes->free_columns()) rows_.push_back({&column, 0});
-    }
-    for (const range_row& r : extra) rows_.push_back({&r.row, r.value});
+    for (const extra_condition& r : extra) rows_.push_back({&r.row, r.value});
     m_ = n_ + static_cast<int>(rows_.size());
     const std::vector<double>& r = sys.solver.matrix();
     const std::size_t n = static_cast<std::size_t>(n_), m = static_cast<std::size_t>(m_);
@@ -117,7 +115,7 @@ real excess_of(const std::vector<real>& z, const std::vector<real>& low, const s
 
 range_shape_result range_shape(const pcoef_system& sys, const range_box& box, const std::vector<quad>& y0,
                                const std::vector<quad>& p0, int iterations, double tolerance,
-                               const std::vector<range_row>& rows) {
+                               const std::vector<extra_condition>& rows) {
   const condition_projection affine(sys, rows);
   std::vector<real> low, high;
   box_bounds(box, low, high);
@@ -195,6 +193,17 @@ range_box signed_range_box(const pcoef_system& sys, range_box b, const std::vect
       b.weight_high[i] = std::min(b.weight_high[i], -least);
   }
   return b;
+}
+
+const std::vector<double>& range_trend(const pcoef_system& sys) {
+  return sys.free_slopes && sys.facts.recipe.range_free_columns ? sys.shape_trend : sys.trend;
+}
+
+std::vector<quad> range_values(const pcoef_system& sys, const std::vector<quad>& p) {
+  const std::vector<double>& trend = range_trend(sys);
+  std::vector<quad> y = sys.solver.multiply(p);
+  for (int i = 0; i < sys.n; ++i) y[static_cast<std::size_t>(i)] += trend[static_cast<std::size_t>(i)];
+  return y;
 }
 
 }  // namespace quivane::datagen

@@ -10,6 +10,7 @@
 
 #include "datagen/weights/extended.h"
 #include "datagen/weights/pcoef_system.h"
+#include "datagen/weights/weight_projection.h"
 
 namespace quivane::datagen {
 
@@ -24,17 +25,18 @@ struct range_shape_result {
   int iterations = 0;
 };
 
-// One more linear condition of the weights: row' p = value.
-struct range_row {
-  std::vector<double> row;
-  double value = 0.0;
-};
-
 // Starts from the values Y0 and the weights P0; stops after ITERATIONS or once every weight
 // and value is within TOLERANCE of its window. ROWS: conditions beside the system's own.
 range_shape_result range_shape(const pcoef_system& system, const range_box& box, const std::vector<quad>& y0,
                                const std::vector<quad>& p0, int iterations, double tolerance,
-                               const std::vector<range_row>& rows = {});
+                               const std::vector<extra_condition>& rows = {});
+
+// The trend a range shape's values lie over: with the fit's own slopes and the recipe's
+// free columns, the shape's; else the system's.
+const std::vector<double>& range_trend(const pcoef_system& system);
+
+// The values of weights P in a range shape: R P plus that trend.
+std::vector<quad> range_values(const pcoef_system& system, const std::vector<quad>& p);
 
 // The windows of a model's recipe: every value in the stated value range, every free
 // weight within the stated weight range or its own window in its place, pinned values at their

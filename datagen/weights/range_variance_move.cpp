@@ -36,15 +36,14 @@ bool onto_weights_variance_segment(const pcoef_system& sys, std::vector<quad>& p
   return true;
 }
 
-range_variance_result range_variance_weights(
-    const pcoef_system& sys, const range_box& unsigned_box, const std::vector<extra_condition>& extra,
-    std::vector<quad> p, const std::function<std::vector<quad>(const std::vector<quad>&)>& values_of, int rounds,
-    int iterations, double tolerance) {
+range_variance_result range_variance_weights(const pcoef_system& sys, const range_box& unsigned_box,
+                                             const std::vector<extra_condition>& extra, std::vector<quad> p,
+                                             int rounds, int iterations, double tolerance) {
   const std::vector<quad> lowest = lowest_variance_weights(sys, extra);
   const quad total = weights_variance_total(sys);
   // Every free weight held to the sign it has at the least p' R p, the stated counts kept.
   const range_box box = signed_range_box(sys, unsigned_box, lowest);
-  const range_shape_result from_p = range_shape(sys, box, values_of(p), p, iterations, tolerance);
+  const range_shape_result from_p = range_shape(sys, box, range_values(sys, p), p, iterations, tolerance);
   p = from_p.pcoef;
   range_variance_result out;
   out.excess = from_p.excess;
@@ -56,7 +55,7 @@ range_variance_result range_variance_weights(
   for (int round = 0; round < rounds && best_variance > total; ++round) {
     if (round > 0)
       for (std::size_t i = 0; i < q.size(); ++i) q[i] += (lowest[i] - q[i]) / 2;
-    const range_shape_result shape = range_shape(sys, box, values_of(q), q, iterations, tolerance);
+    const range_shape_result shape = range_shape(sys, box, range_values(sys, q), q, iterations, tolerance);
     q = shape.pcoef;
     const quad v = weights_variance(sys, q);
     if (shape.excess <= tolerance && v < best_variance) {
@@ -67,7 +66,7 @@ range_variance_result range_variance_weights(
   }
   out.lowest_in_windows = best_variance;
   if (best_variance < total) onto_weights_variance_segment(sys, p, best);
-  out.excess = std::max(out.excess, box_excess(box, p, values_of(p)));
+  out.excess = std::max(out.excess, box_excess(box, p, range_values(sys, p)));
   out.variance = weights_variance(sys, p);
   out.pcoef = std::move(p);
   return out;

@@ -5,7 +5,6 @@
 // range shape started from the weights of least p' R p under the same linear conditions.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "datagen/weights/extended.h"
@@ -30,11 +29,9 @@ struct range_variance_result {
 // weight signed as at the least p' R p of SYS and EXTRA, then moved onto the stated p' R p
 // along the segment to a point of the same windows below it: a range shape of ITERATIONS
 // started at that least p' R p, then up to ROUNDS - 1 more from halfway back to it. Where none
-// lies below, P stays where the signed windows put it. VALUES_OF: the sample values of
-// weights, the trend the value windows lie over included.
-range_variance_result range_variance_weights(
-    const pcoef_system& sys, const range_box& unsigned_box, const std::vector<extra_condition>& extra,
-    std::vector<quad> p, const std::function<std::vector<quad>(const std::vector<quad>&)>& values_of, int rounds,
-    int iterations, double tolerance);
+// lies below, P stays where the signed windows put it.
+range_variance_result range_variance_weights(const pcoef_system& sys, const range_box& unsigned_box,
+                                             const std::vector<extra_condition>& extra, std::vector<quad> p,
+                                             int rounds, int iterations, double tolerance);
 
 }  // namespace quivane::datagen

@@ -59,10 +59,10 @@ TEST(RangeBandWindows, AGroupTakesItsBandsByRankAndABlockItsMeanMagnitude) {
     EXPECT_DOUBLE_EQ(b.weight_high[i], want[i].high) << i;
   }
   // Points 2 to 4 with their signs in P: a mean magnitude of 0.5 is a sum of 1.5.
-  const std::vector<range_row> rows = mean_magnitude_rows({{2, 4, 0.5}}, p);
+  const std::vector<extra_condition> rows = mean_magnitude_rows({{2, 4, 0.5}}, p);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].row, (std::vector<double>{0, 1, -1, 1, 0, 0, 0}));
-  EXPECT_DOUBLE_EQ(rows[0].value, 1.5);
+  EXPECT_DOUBLE_EQ(static_cast<double>(rows[0].value), 1.5);
 }
 
 // An 80-point, 20-input model with log output and slopes 3 to 20 the fit's, weights of about

@@ -20,7 +20,7 @@ namespace {
 // Windows of half-width WIDTH around weights that meet every condition and their values;
 // the given weights at their values.
 range_box box_around(const pcoef_system& sys, const std::vector<quad>& p, double width) {
-  const std::vector<quad> y = values_of(sys, p);
+  const std::vector<quad> y = range_values(sys, p);
   range_box b;
   for (int i = 0; i < sys.n; ++i) {
     const double w = static_cast<double>(p[static_cast<std::size_t>(i)]);
@@ -53,7 +53,7 @@ TEST(RangeShape, FindsAPointOfTheRangesThatMeetsEveryCondition) {
                   std::vector<quad>(static_cast<std::size_t>(sys.n), 0), 20000, 1e-9);
   EXPECT_LE(r.excess, 1e-9);
   EXPECT_LT(r.iterations, 20000);
-  EXPECT_LE(largest_outside(box, r.pcoef, values_of(sys, r.pcoef)), 1e-8);
+  EXPECT_LE(largest_outside(box, r.pcoef, range_values(sys, r.pcoef)), 1e-8);
   for (quad v : sys.residuals(r.pcoef)) EXPECT_LT(std::fabs(static_cast<double>(v)), 1e-8);
 }
 
@@ -162,7 +162,7 @@ TEST(RangeShape, HeldDecimalsAreMetByTheShapeFromNearbyWeights) {
   const std::vector<quad> p = feasible_weights(sys);
   const range_box wide = box_around(sys, p, 0.5);
   // Three free values held at the nearest multiple of 0.01 of theirs.
-  const std::vector<quad> y = values_of(sys, p);
+  const std::vector<quad> y = range_values(sys, p);
   const std::vector<int> points = {4, 20, 41};
   const auto decimal = [](quad v) { return static_cast<quad>(std::round(static_cast<double>(v) * 100.0) / 100.0); };
   const range_box b = grid_binding_box(wide, points, y, decimal);
@@ -176,7 +176,7 @@ TEST(RangeShape, HeldDecimalsAreMetByTheShapeFromNearbyWeights) {
   for (quad v : y) scale = std::max(scale, std::fabs(static_cast<double>(v)));
   const range_shape_result r = range_shape(sys, b, y, p, 20000, 1e-10 * scale);
   EXPECT_LE(r.excess, 1e-10 * scale);
-  const std::vector<quad> got = values_of(sys, r.pcoef);
+  const std::vector<quad> got = range_values(sys, r.pcoef);
   for (int i : points) {
     const double held = b.value_low[static_cast<std::size_t>(i)];
     // Far below the step of 0.01 that the decimals lie apart.

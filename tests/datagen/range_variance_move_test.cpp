@@ -35,7 +35,7 @@ TEST(RangeVarianceMove, MeetsTheStatedVarianceInsideTheSignedWindowsOrLeavesTheW
   for (int i = 0; i < probe.n; ++i) p[static_cast<std::size_t>(i)] = 3.0 * std::sin(1.7 * i);
   p = project_onto_conditions(probe, p);
   const std::vector<quad> lowest = lowest_variance_weights(probe);
-  const std::vector<quad> y = values_of(probe, p), y_lowest = values_of(probe, lowest);
+  const std::vector<quad> y = range_values(probe, p), y_lowest = range_values(probe, lowest);
   range_box box;
   for (std::size_t i = 0; i < p.size(); ++i) {
     const double w = 0.5 * static_cast<double>(quad_abs(lowest[i] - p[i])) + 0.05;
@@ -47,13 +47,12 @@ TEST(RangeVarianceMove, MeetsTheStatedVarianceInsideTheSignedWindowsOrLeavesTheW
   }
   for (const given_weight& g : m.facts.given_pcoef)
     box.weight_low[static_cast<std::size_t>(g.index - 1)] = box.weight_high[static_cast<std::size_t>(g.index - 1)] = g.value;
-  const auto values = [&probe](const std::vector<quad>& w) { return values_of(probe, w); };
   const range_box signed_box = signed_range_box(probe, box, lowest);
 
   // Nothing lies below zero: the weights stay in the signed windows, above it.
   m.facts.sigmasqr = 0.0;
-  const range_variance_result stay = range_variance_weights(pcoef_system(m.facts, m.s), box, {}, p, values, 1, 5000, 1e-9);
-  EXPECT_LE(largest_outside(signed_box, stay.pcoef, values_of(probe, stay.pcoef)), 1e-9);
+  const range_variance_result stay = range_variance_weights(pcoef_system(m.facts, m.s), box, {}, p, 1, 5000, 1e-9);
+  EXPECT_LE(largest_outside(signed_box, stay.pcoef, range_values(probe, stay.pcoef)), 1e-9);
   EXPECT_LE(largest_condition_miss(probe, stay.pcoef), 1e-12);
   const quad above = stay.variance, below = stay.lowest_in_windows;
   ASSERT_LT(below, above);
@@ -62,11 +61,11 @@ TEST(RangeVarianceMove, MeetsTheStatedVarianceInsideTheSignedWindowsOrLeavesTheW
   // Halfway between: met to binary128 accuracy, every condition and window kept.
   m.facts.sigmasqr = static_cast<double>((above + below) / 2 / m.facts.n);
   const pcoef_system sys(m.facts, m.s);
-  const range_variance_result met = range_variance_weights(sys, box, {}, p, values, 1, 5000, 1e-9);
+  const range_variance_result met = range_variance_weights(sys, box, {}, p, 1, 5000, 1e-9);
   const quad total = weights_variance_total(sys);
   EXPECT_LE(static_cast<double>(quad_abs(met.variance - total) / total), 1e-25);
   EXPECT_LE(static_cast<double>(quad_abs(weights_variance(sys, met.pcoef) - total) / total), 1e-25);
-  EXPECT_LE(largest_outside(signed_box, met.pcoef, values_of(sys, met.pcoef)), 1e-9);
+  EXPECT_LE(largest_outside(signed_box, met.pcoef, range_values(sys, met.pcoef)), 1e-9);
   EXPECT_LE(met.excess, 1e-9);
   EXPECT_LE(largest_condition_miss(sys, met.pcoef), 1e-12);
 }
