@@ -50,6 +50,7 @@ const model_info table[] = {
     entry<124, 514>(40, g40, g40_parameters),
     entry<124, 514>(41, g41, g41_parameters),
     entry<124, 514>(43, g43, g43_parameters),
+    entry<124, 514>(44, g44, g44_parameters),
     entry<124, 514>(45, g45, g45_parameters),
     entry<124, 514>(46, g46, g46_parameters),
     entry<124, 514>(48, g48, g48_parameters),

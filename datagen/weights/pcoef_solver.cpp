@@ -30,6 +30,7 @@
 #include "datagen/weights/pcoef_system.h"
 #include "datagen/weights/response_variance_condition.h"
 #include "datagen/weights/reverse_order_fit.h"
+#include "datagen/weights/range_band_program.h"
 #include "datagen/weights/range_band_windows.h"
 #include "datagen/weights/range_shape_windows.h"
 #include "datagen/weights/range_shape.h"
@@ -60,6 +61,9 @@ constexpr int measured_redraws = 40;
 constexpr double unreachable_cost = 1e6;  // effect, in tangent steps, of a step below the offset
 constexpr double off_grid_allowance = 1.0;  // of a value off the grid, in the predictor
 constexpr double range_shape_tolerance = 1e-9;  // of a range shape, outside its windows
+constexpr int band_program_rounds = 12;          // rankings of the bands tried
+constexpr double band_program_margin = 0.01;     // share of a window held while they are ranked
+constexpr double band_program_margin_cap = 0.05;  // and reached for inside the bands found
 
 std::vector<double> to_doubles(const std::vector<quad>& v) { return {v.begin(), v.end()}; }
 
@@ -142,16 +146,26 @@ std::vector<quad> range_shape_weights(const pcoef_system& sys, const output_map&
 
 // After the moves towards the targets: a range shape from their weights P, each free weight
 // held to the magnitude band and sign it has there, so that the values come back into their
-// ranges with the counts kept. EXCESS: how far the weights found stay outside their windows.
+// ranges with the counts kept. With groups, the bands are those linear programs find from
+// the ranking in P, or that ranking where they find none. EXCESS: how far the weights found
+// stay outside their windows.
 std::vector<quad> band_window_weights(const pcoef_system& sys, const output_map& map, const std::vector<quad>& p,
                                       double& excess) {
   const generator_recipe& r = sys.facts.recipe;
+  const range_box recipe_box = recipe_box_of(sys, map);
+  const std::vector<extra_condition> means = mean_magnitude_rows(r.range_mean_magnitudes, p);
+  std::optional<band_program_result> found;
+  if (!r.range_band_groups.empty())
+    found = grouped_band_program(sys, recipe_box, r.band_edges, r.range_least_magnitude, r.range_band_groups, means, p,
+                                 band_program_rounds, band_program_margin, band_program_margin_cap);
   const range_box box =
-      r.range_band_groups.empty()
-          ? band_window_box(recipe_box_of(sys, map), r.band_edges, r.range_least_magnitude, p)
-          : grouped_band_window_box(recipe_box_of(sys, map), r.band_edges, r.range_least_magnitude, r.range_band_groups, p);
-  const range_shape_result shape = range_shape(sys, box, range_values(sys, p), p, r.range_iterations,
-                                               range_shape_tolerance, mean_magnitude_rows(r.range_mean_magnitudes, p));
+      found ? found->box
+      : r.range_band_groups.empty()
+          ? band_window_box(recipe_box, r.band_edges, r.range_least_magnitude, p)
+          : grouped_band_window_box(recipe_box, r.band_edges, r.range_least_magnitude, r.range_band_groups, p);
+  const std::vector<quad>& start = found ? found->pcoef : p;
+  const range_shape_result shape =
+      range_shape(sys, box, range_values(sys, start), start, r.range_iterations, range_shape_tolerance, means);
   excess = shape.excess;
   return shape.pcoef;
 }

@@ -14,13 +14,7 @@ using real = long double;
 class condition_projection {
  public:
   condition_projection(const pcoef_system& sys, const std::vector<extra_condition>& extra)
-      : sys_(sys), n_(sys.n), trend_(&range_trend(sys)) {
-    for (const pcoef_condition& c : sys.conditions) rows_.push_back({&c.row, c.value});
-    // Over the shape's trend the weights are orthogonal to the free columns too, so that the
-    // fitted slopes stay the shape's.
-    if (trend_ == &sys.shape_trend)
-      for (const std::vector<double>& column : sys.free_slopes->free_columns()) rows_.push_back({&column, 0});
-    for (const extra_condition& r : extra) rows_.push_back({&r.row, r.value});
+      : sys_(sys), n_(sys.n), trend_(&range_trend(sys)), rows_(range_conditions(sys, extra)) {
     m_ = n_ + static_cast<int>(rows_.size());
     const std::vector<double>& r = sys.solver.matrix();
     const std::size_t n = static_cast<std::size_t>(n_), m = static_cast<std::size_t>(m_);
@@ -93,7 +87,7 @@ class condition_projection {
   const pcoef_system& sys_;
   int n_, m_ = 0;
   const std::vector<double>* trend_;
-  std::vector<std::pair<const std::vector<double>*, quad>> rows_;  // c' p = value
+  std::vector<range_condition> rows_;
   std::vector<real> l_;
 };
 
@@ -143,6 +137,15 @@ range_shape_result range_shape(const pcoef_system& sys, const range_box& box, co
   out.excess = static_cast<double>(best_excess);
   out.pcoef.assign(best.begin(), best.begin() + sys.n);
   return out;
+}
+
+std::vector<range_condition> range_conditions(const pcoef_system& sys, const std::vector<extra_condition>& extra) {
+  std::vector<range_condition> rows;
+  for (const pcoef_condition& c : sys.conditions) rows.emplace_back(&c.row, c.value);
+  if (&range_trend(sys) == &sys.shape_trend)
+    for (const std::vector<double>& column : sys.free_slopes->free_columns()) rows.emplace_back(&column, 0);
+  for (const extra_condition& r : extra) rows.emplace_back(&r.row, r.value);
+  return rows;
 }
 
 range_box recipe_range_box(const pcoef_system& sys, const std::vector<std::pair<int, double>>& pinned) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "datagen/weights/extended.h"
@@ -37,6 +38,13 @@ const std::vector<double>& range_trend(const pcoef_system& system);
 
 // The values of weights P in a range shape: R P plus that trend.
 std::vector<quad> range_values(const pcoef_system& system, const std::vector<quad>& p);
+
+// A condition c' p = value on a range shape's weights.
+using range_condition = std::pair<const std::vector<double>*, quad>;
+
+// Every condition a range shape's weights meet: the system's, over the shape's trend
+// orthogonality to the free columns too (so that the fitted slopes stay the shape's), and EXTRA.
+std::vector<range_condition> range_conditions(const pcoef_system& system, const std::vector<extra_condition>& extra);
 
 // The windows of a model's recipe: every value in the stated value range, every free
 // weight within the stated weight range or its own window in its place, pinned values at their

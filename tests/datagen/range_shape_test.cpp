@@ -10,38 +10,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "datagen/weights/weight_projection.h"
 #include "range_box_checks.h"
 #include "synthetic_model.h"
 
 namespace quivane::datagen {
 namespace {
-
-// Windows of half-width WIDTH around weights that meet every condition and their values;
-// the given weights at their values.
-range_box box_around(const pcoef_system& sys, const std::vector<quad>& p, double width) {
-  const std::vector<quad> y = range_values(sys, p);
-  range_box b;
-  for (int i = 0; i < sys.n; ++i) {
-    const double w = static_cast<double>(p[static_cast<std::size_t>(i)]);
-    const double v = static_cast<double>(y[static_cast<std::size_t>(i)]);
-    b.weight_low.push_back(w - width);
-    b.weight_high.push_back(w + width);
-    b.value_low.push_back(v - width);
-    b.value_high.push_back(v + width);
-  }
-  for (const given_weight& g : sys.facts.given_pcoef)
-    b.weight_low[static_cast<std::size_t>(g.index - 1)] = b.weight_high[static_cast<std::size_t>(g.index - 1)] = g.value;
-  return b;
-}
-
-// A feasible point: the least weights meeting every condition, moved along the conditions'
-// null space by a fixed pattern so that the start below is far from it.
-std::vector<quad> feasible_weights(const pcoef_system& sys) {
-  std::vector<quad> p(static_cast<std::size_t>(sys.n));
-  for (int i = 0; i < sys.n; ++i) p[static_cast<std::size_t>(i)] = 3.0 * std::sin(1.7 * i);
-  return project_onto_conditions(sys, p);
-}
 
 TEST(RangeShape, FindsAPointOfTheRangesThatMeetsEveryCondition) {
   const synthetic_model m = make_synthetic_model({});

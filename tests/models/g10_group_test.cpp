@@ -117,6 +117,8 @@ const std::vector<group_case>& cases() {
       {"g43", g43, &g43_parameters, -126.71033 + std::exp(6.20932603862202),
        {{1, 208.63564, 208.63564e-12}, {2, 411.83566, 411.83566e-12}, {313, 474.62454000001776, 0.0}}, sample_set_g22,
        514, plain_at<514>},
+      {"g44", g44, &g44_parameters, linear, {{300, 11800.0, 3.3e-9}, {95, 71000.0, 3.3e-9}}, sample_set_g22, 514,
+       plain_at<514>},
       {"g45", g45, &g45_parameters, linear, {}, sample_set_g22, 514, plain_at<514>},
       {"g46", g46, &g46_parameters, 704.549284825615, {}, sample_set_g22, 514, plain_at<514>},
       {"g48", g48, &g48_parameters, 658.204032451115,
