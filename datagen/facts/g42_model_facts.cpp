@@ -3,8 +3,9 @@
 // their floor, which are made here; beta(0), ten slopes and the size of beta(122) are given,
 // the other slopes are the generalised-least-squares trend of the fit, found by the
 // generator from sample values shaped on a trend of its own. Not in the catalogue: the range
-// shape is moved onto the stated sigmasqr inside its windows, but after the lattice the
-// continuous correction needs far more than the sample values' allowance.
+// shape is moved onto the stated sigmasqr inside its windows and the lattice meets the
+// variance's second-order part in its steps, but the continuous correction after it still
+// needs more than the sample values' allowance.
 #include <algorithm>
 #include <cmath>
 
@@ -230,6 +231,7 @@ model_facts make_g42_facts() {
   f.recipe.shapes_tried = 1;
   f.recipe.residual_weight = 64.0;
   f.recipe.curvature_steps = 20;
+  f.recipe.variance_step_form = true;
   return f;
 }
 

@@ -113,7 +113,8 @@ std::string recipe_text(const generator_recipe& r) {
          (r.projection_rounds > 0 ? " projection rounds " + std::to_string(r.projection_rounds) : "") +
          (r.response_variance ? " response variance" : "") +
          (r.weights_variance ? " weights variance" : "") +
-         (r.curvature_steps > 0 ? " curvature steps " + std::to_string(r.curvature_steps) : "") + bands_text(r) +
+         (r.curvature_steps > 0 ? " curvature steps " + std::to_string(r.curvature_steps) : "") +
+         (r.variance_step_form ? " variance step form" : "") + bands_text(r) +
          range_recipe_text(r) + "\n";
 }
 

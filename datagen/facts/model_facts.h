@@ -150,6 +150,9 @@ struct generator_recipe {
   // > 0, log output: each value's grid steps weighed in the lattice by how far its exact effect
   // bends from the tangent at this many steps.
   int curvature_steps = 0;
+  // With a stated variance: the lattice also weighs the second-order part that its steps add
+  // to the variance, so that its tangent holds for the steps it takes.
+  bool variance_step_form = false;
   double residual_weight = 16.0;    // of a lattice residual unit against one grid step
   double tolerance_share = 0.05;    // of the stated sample-value tolerance the solver uses
   int pulled_back = 0;              // values off the grid that the lattice brings back onto it

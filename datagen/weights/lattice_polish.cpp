@@ -21,7 +21,7 @@ class effect_cache {
     auto& column = known_[static_cast<std::size_t>(i)];
     const auto found = column.find(k);
     if (found != column.end()) return found->second;
-    const double v = pb_.effective_step(i, k);
+    const double v = pb_.effective_step ? pb_.effective_step(i, k) : static_cast<double>(k);
     column.emplace(k, v);
     return v;
   }
@@ -35,9 +35,12 @@ struct state {
   const lattice_problem& pb;
   std::vector<long>& steps;
   const effect_cache& effect;
-  std::vector<double> r;  // Q residuals, exact effects
+  std::vector<double> r;   // Q residuals, exact effects
+  std::vector<double> fe;  // F e, e the effective steps, where a condition is quadratic
 
   double column(int row, int i) const { return pb.a[static_cast<std::size_t>(row) * pb.m + i]; }
+  double form(int i, int j) const { return pb.quadratic_form[static_cast<std::size_t>(i) * pb.m + j]; }
+  double effective(int i, long k) const { return k == 0 ? 0.0 : effect(i, k); }
 
   void residual() {
     r.assign(pb.q, 0.0);
@@ -47,6 +50,14 @@ struct state {
       const double e = effect(i, steps[i]);
       for (int row = 0; row < pb.q; ++row) r[row] += column(row, i) * e;
     }
+    if (pb.quadratic_row < 0) return;
+    fe.assign(pb.m, 0.0);
+    double efe = 0.0;
+    for (int i = 0; i < pb.m; ++i) {
+      for (int j = 0; j < pb.m; ++j) fe[i] += form(i, j) * effective(j, steps[j]);
+      efe += effective(i, steps[i]) * fe[i];
+    }
+    r[pb.quadratic_row] += efe - pb.quadratic_offset;
   }
 
   // K^2 |r|^2: the objective less the step norm.
@@ -60,6 +71,7 @@ struct state {
   double tried(const std::vector<long>& move, long sign, std::vector<double>& res) const {
     res = r;
     double step_change = 0.0;
+    std::vector<std::pair<int, double>> changed;
     for (int i = 0; i < pb.m; ++i) {
       if (move[i] == 0) continue;
       const long from = steps[i], to = from + sign * move[i];
@@ -68,7 +80,15 @@ struct state {
       const double w2 = pb.step_cost(i) * pb.step_cost(i);
       step_change += w2 * static_cast<double>(to) * static_cast<double>(to) -
                      w2 * static_cast<double>(from) * static_cast<double>(from);
+      changed.emplace_back(i, de);
     }
+    // (e + d)' F (e + d) - e' F e = 2 d' F e + d' F d.
+    if (pb.quadratic_row >= 0)
+      for (const auto& [i, di] : changed) {
+        double fd = 0.0;
+        for (const auto& [j, dj] : changed) fd += form(i, j) * dj;
+        res[pb.quadratic_row] += di * (2 * fe[i] + fd);
+      }
     double f = 0.0;
     for (double v : res) f += v * v;
     return f * pb.condition_weight * pb.condition_weight + step_change;
@@ -79,7 +99,7 @@ struct state {
 
 double polish_steps(const lattice_problem& pb, const std::vector<std::vector<long>>& moves, std::vector<long>& steps) {
   const effect_cache effect(pb);
-  state st{pb, steps, effect, {}};
+  state st{pb, steps, effect, {}, {}};
   st.residual();
   std::vector<double> res;
   for (int pass = 0; pass < most_passes; ++pass) {
@@ -102,6 +122,21 @@ double polish_steps(const lattice_problem& pb, const std::vector<std::vector<lon
   double norm2 = 0.0;
   for (double v : st.r) norm2 += v * v;
   return std::sqrt(norm2);
+}
+
+std::vector<double> exact_residual(const lattice_problem& pb, const std::vector<long>& steps) {
+  const effect_cache effect(pb);
+  std::vector<long> copy = steps;
+  state st{pb, copy, effect, {}, {}};
+  st.residual();
+  return st.r;
+}
+
+std::vector<double> effective_steps(const lattice_problem& pb, const std::vector<long>& steps) {
+  const effect_cache effect(pb);
+  std::vector<double> e(steps.size());
+  for (int i = 0; i < pb.m; ++i) e[static_cast<std::size_t>(i)] = steps[i] == 0 ? 0.0 : effect(i, steps[i]);
+  return e;
 }
 
 }  // namespace quivane::datagen

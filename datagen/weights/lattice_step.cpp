@@ -4,7 +4,9 @@
 // negligible. nearest-plane rounding on the BKZ-reduced basis gives a first close vector;
 // the embedding of what it leaves, reduced once more, usually finds a closer one. Where the
 // columns are only tangents, the rows of the reduced basis then polish it on exact effects.
-// Steps that cost more than others have the rows (S w_i e_i, ...), w_i their weight.
+// Steps that cost more than others have the rows (S w_i e_i, ...), w_i their weight. A
+// condition quadratic in the steps is polished as it is, then refined by lattices on its
+// tangent at the steps found.
 #include "datagen/weights/lattice_step.h"
 #include "datagen/weights/lattice_polish.h"
 
@@ -166,8 +168,14 @@ std::vector<double> curvature_step_weights(const lattice_problem& pb, int steps)
   return weight;
 }
 
-lattice_result closest_steps(const lattice_problem& pb) {
-  int_matrix b = build_basis(pb);
+namespace {
+
+constexpr int quadratic_refinements = 4;
+
+// The reduced basis of PB and the close vector that nearest-plane rounding and one embedding
+// find, as steps; B is left reduced.
+lattice_result linear_close(const lattice_problem& pb, int_matrix& b) {
+  b = build_basis(pb);
   reduce(b, pb.block_size);
   std::vector<long double> t(static_cast<std::size_t>(pb.m + pb.q), 0);
   for (int r = 0; r < pb.q; ++r)
@@ -175,8 +183,11 @@ lattice_result closest_steps(const lattice_problem& pb) {
   const std::vector<long double> v = nearest_plane(to_real(b), t);
   lattice_result out = steps_of(pb, embedding_step(b, v, t, pb.block_size));
   out.linear_residual = out.residual_norm;
-  if (!pb.effective_step) return out;
-  // The reduced rows are short lattice vectors: few small steps, small residual change.
+  return out;
+}
+
+// The reduced rows are short lattice vectors: few small steps, small residual change.
+std::vector<std::vector<long>> moves_of(const lattice_problem& pb, const int_matrix& b) {
   std::vector<std::vector<long>> moves;
   for (int i = 0; i < b.get_rows(); ++i) {
     std::vector<long> mv(pb.m);
@@ -187,7 +198,74 @@ lattice_result closest_steps(const lattice_problem& pb) {
     }
     if (any) moves.push_back(std::move(mv));
   }
-  out.residual_norm = polish_steps(pb, moves, out.steps);
+  return moves;
+}
+
+// Rows whose squared norm for steps k is k' F k: the rows of C' for the lower factor C of
+// the semidefinite form F, pivots that vanish left out.
+std::vector<std::vector<double>> form_rows(const lattice_problem& pb) {
+  const std::size_t m = static_cast<std::size_t>(pb.m);
+  const std::vector<double>& f = pb.quadratic_form;
+  std::vector<long double> c(m * m, 0);
+  for (std::size_t j = 0; j < m; ++j) {
+    long double diag = f[j * m + j];
+    for (std::size_t k = 0; k < j; ++k) diag -= c[j * m + k] * c[j * m + k];
+    if (!(diag > 1e-24L * f[j * m + j])) continue;
+    c[j * m + j] = std::sqrt(diag);
+    for (std::size_t i = j + 1; i < m; ++i) {
+      long double v = f[i * m + j];
+      for (std::size_t k = 0; k < j; ++k) v -= c[i * m + k] * c[j * m + k];
+      c[i * m + j] = v / c[j * m + j];
+    }
+  }
+  std::vector<std::vector<double>> rows(m, std::vector<double>(m));
+  for (std::size_t r = 0; r < m; ++r)
+    for (std::size_t i = 0; i < m; ++i) rows[r][i] = static_cast<double>(c[i * m + r]);
+  return rows;
+}
+
+// Newton on the lattice for a quadratic condition: its tangent at the steps found, the close
+// vector of the residual they leave, added and polished; kept where the exact residual falls.
+// That lattice weighs the second-order part of its own steps too (its rows of the form), so
+// that the tangent holds for them.
+void refine_quadratic(const lattice_problem& pb, lattice_result& out) {
+  const std::vector<std::vector<double>> rows = form_rows(pb);
+  for (int round = 0; round < quadratic_refinements; ++round) {
+    const std::vector<double> r = exact_residual(pb, out.steps);
+    const std::vector<double> e = effective_steps(pb, out.steps);
+    lattice_problem d = pb;
+    d.quadratic_row = -1;
+    d.effective_step = nullptr;
+    for (int i = 0; i < pb.m; ++i) {
+      double fe = 0.0;
+      for (int j = 0; j < pb.m; ++j) fe += pb.quadratic_form[static_cast<std::size_t>(i) * pb.m + j] * e[j];
+      d.a[static_cast<std::size_t>(pb.quadratic_row) * pb.m + i] += 2 * fe;
+    }
+    for (int row = 0; row < pb.q; ++row) d.target[row] = -r[row];
+    for (const std::vector<double>& row : rows) {
+      d.a.insert(d.a.end(), row.begin(), row.end());
+      d.target.push_back(0.0);
+    }
+    d.q += static_cast<int>(rows.size());
+    int_matrix b;
+    const lattice_result delta = linear_close(d, b);
+    std::vector<long> steps = out.steps;
+    for (int i = 0; i < pb.m; ++i) steps[i] += delta.steps[i];
+    const double norm = polish_steps(pb, moves_of(d, b), steps);
+    if (!(norm < out.residual_norm)) break;
+    out.steps = std::move(steps);
+    out.residual_norm = norm;
+  }
+}
+
+}  // namespace
+
+lattice_result closest_steps(const lattice_problem& pb) {
+  int_matrix b;
+  lattice_result out = linear_close(pb, b);
+  if (!pb.effective_step && pb.quadratic_row < 0) return out;
+  out.residual_norm = polish_steps(pb, moves_of(pb, b), out.steps);
+  if (pb.quadratic_row >= 0) refine_quadratic(pb, out);
   out.largest_step = 0;
   for (long k : out.steps) out.largest_step = std::max(out.largest_step, std::labs(k));
   return out;

@@ -25,6 +25,12 @@ struct lattice_problem {
   // does): the metric of the lattice is sum (w_i k_i)^2 + K^2 |r|^2.
   std::vector<double> step_weight;
   double step_cost(int i) const { return step_weight.empty() ? 1.0 : step_weight[static_cast<std::size_t>(i)]; }
+  // >= 0 where that condition is quadratic in the steps: its residual is then
+  // A k - target + k' F k - OFFSET, k through the effective steps, F (M x M, row by row) the
+  // form; the polish meets it so.
+  int quadratic_row = -1;
+  std::vector<double> quadratic_form;
+  double quadratic_offset = 0.0;
 };
 
 struct lattice_result {

@@ -290,12 +290,29 @@ std::vector<int> lattice_values(const pcoef_system& sys, int count, const std::v
   return {chosen.begin(), chosen.end()};
 }
 
+// The second-order part of the variance condition (the last of SYS) in the steps of the
+// lattice, in its whitened units: the form over the variance row's own scale in L, and
+// CURVATURE, what the tangent already expects of it, as its offset.
+void add_variance_form(const pcoef_system& sys, const output_map& map, const std::vector<long long>& units,
+                       const std::vector<int>& values, const std::vector<quad>& l, double share, quad curvature,
+                       lattice_problem& pb) {
+  const std::size_t q = static_cast<std::size_t>(sys.q());
+  std::vector<quad> form = step_quadratic_form(sys, map, units, values);
+  const quad scale = l[(q - 1) * q + (q - 1)] * share;
+  pb.quadratic_row = static_cast<int>(q) - 1;
+  pb.quadratic_form.clear();
+  for (quad v : form) pb.quadratic_form.push_back(static_cast<double>(v / scale));
+  pb.quadratic_offset = static_cast<double>(curvature / scale);
+}
+
 // Step 3: integer grid steps that move every condition by its residual. The condition
 // coordinates are whitened by the factor of A W^2 A', so that a lattice residual of norm
 // one is a continuous correction of weighted norm SHARE: the lattice minimises what the
-// next step must absorb.
+// next step must absorb. VARIANCE_FORM: the last condition is a stated variance whose tangent
+// expects CURVATURE of the steps; the lattice meets its second-order part as it is.
 void lattice_fix(const pcoef_system& sys, const output_map& map, std::vector<long long>& units,
-                 const std::vector<quad>& w, double share, pcoef_solution& out) {
+                 const std::vector<quad>& w, double share, pcoef_solution& out, bool variance_form = false,
+                 quad curvature = 0) {
   const std::vector<quad> l = cholesky_small(sys.gram(w), sys.q());
   const std::vector<quad> target = forward_solve(l, sys.residuals(sys.weights(map.predictors(units))));
   const std::vector<int> values = lattice_values(sys, sys.facts.recipe.lattice_values, out.off_grid);
@@ -313,6 +330,7 @@ void lattice_fix(const pcoef_system& sys, const output_map& map, std::vector<lon
     for (int r = 0; r < pb.q; ++r) pb.a[static_cast<std::size_t>(r) * pb.m + c] = static_cast<double>(white[r] / share);
   }
   for (int r = 0; r < pb.q; ++r) pb.target.push_back(static_cast<double>(target[r] / share));
+  if (variance_form) add_variance_form(sys, map, units, values, l, share, curvature, pb);
   if (sys.facts.uselog != 0) {
     // A step of k moves the predictor by (predictor(u + k) - predictor(u)), in tangent steps.
     std::vector<quad> base(pb.m), tangent(pb.m);
@@ -434,7 +452,8 @@ std::vector<quad> exact_weights(const pcoef_system& sys, const output_map& map, 
       // The variance of the responses on its tangent for the lattice, less the curvature of
       // the last round's steps; exactly for the correction.
       const std::vector<long long> before = units;
-      lattice_fix(with_response_variance(sys, map, units, true, curvature), map, units, w, 1.0, out);
+      lattice_fix(with_response_variance(sys, map, units, true, curvature), map, units, w, 1.0, out,
+                  f.recipe.variance_step_form, curvature);
       curvature = step_curvature(sys, map, before, units);
       worst = correct(with_response_variance(sys, map, units, false), map, units, w, y);
       out.log.push_back("curvature of the steps " + shortest_decimal(static_cast<double>(curvature)));

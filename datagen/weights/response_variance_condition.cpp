@@ -131,6 +131,26 @@ bool move_onto_response_variance(const pcoef_system& sys, std::vector<quad>& p) 
   return true;
 }
 
+std::vector<quad> step_quadratic_form(const pcoef_system& sys, const output_map& map,
+                                      const std::vector<long long>& units, const std::vector<int>& values) {
+  const std::size_t m = values.size();
+  // A grid step of response I: a tangent step of the predictor, or the decimal's step.
+  std::vector<quad> step(m);
+  for (std::size_t c = 0; c < m; ++c)
+    step[c] = sys.free_slopes ? map.slope(units[static_cast<std::size_t>(values[c])]) : static_cast<quad>(map.step());
+  std::vector<quad> form(m * m);
+  for (std::size_t d = 0; d < m; ++d) {
+    std::vector<quad> e(units.size(), 0);
+    e[static_cast<std::size_t>(values[d])] = step[d];
+    const std::vector<quad> column = weights_of(sys, e);
+    for (std::size_t c = 0; c < m; ++c) form[c * m + d] = step[c] * column[static_cast<std::size_t>(values[c])];
+  }
+  // Symmetric as the projection is: its two halves averaged against rounding.
+  for (std::size_t c = 0; c < m; ++c)
+    for (std::size_t d = 0; d < c; ++d) form[c * m + d] = form[d * m + c] = (form[c * m + d] + form[d * m + c]) / 2;
+  return form;
+}
+
 quad step_curvature(const pcoef_system& sys, const output_map& map, const std::vector<long long>& before,
                     const std::vector<long long>& after) {
   std::vector<quad> dz = responses(sys, map, after);

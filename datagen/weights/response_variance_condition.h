@@ -20,6 +20,12 @@ namespace quivane::datagen {
 pcoef_system with_response_variance(const pcoef_system& sys, const output_map& map,
                                     const std::vector<long long>& units, bool tangent, quad curvature = 0);
 
+// The second-order part as a form on grid steps k of the responses VALUES (0-based) of UNITS:
+// Q, m x m row by row, with k' Q k = dz' R^-1 dz (the free-slope projection of R^-1 with
+// slopes of the fit's own), each step on the tangent.
+std::vector<quad> step_quadratic_form(const pcoef_system& sys, const output_map& map,
+                                      const std::vector<long long>& units, const std::vector<int>& values);
+
 // The second-order part dz' R^-1 dz of the move of the responses from BEFORE to AFTER.
 quad step_curvature(const pcoef_system& sys, const output_map& map, const std::vector<long long>& before,
                     const std::vector<long long>& after);

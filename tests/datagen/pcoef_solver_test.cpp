@@ -192,6 +192,40 @@ TEST(LatticePolish, CurvatureWeightsKeepBentValuesToSmallSteps) {
   EXPECT_LT(largest_bent(priced), largest_bent(alike));
 }
 
+// A condition quadratic in the steps, as a stated variance is: the lattice on its tangent
+// alone leaves it far off; with its form the polish and the refinements on its tangent at the
+// steps found meet it as it is, and report the residual that the steps really leave.
+TEST(LatticePolish, MeetsAQuadraticConditionAsItIs) {
+  prng rnd(31);
+  lattice_problem pb = small_lattice(rnd, 16.0);
+  std::vector<double> u(pb.m);
+  for (double& v : u) v = rnd.unit() - 0.5;
+  std::vector<double> form(static_cast<std::size_t>(pb.m) * pb.m);
+  for (int i = 0; i < pb.m; ++i)
+    for (int j = 0; j < pb.m; ++j) form[static_cast<std::size_t>(i) * pb.m + j] = 0.5 * u[i] * u[j];
+  const double offset = 40.0;
+  const auto exact = [&](const std::vector<long>& steps) {
+    double norm2 = 0.0, uk = 0.0;
+    for (int i = 0; i < pb.m; ++i) uk += u[i] * static_cast<double>(steps[i]);
+    for (int r = 0; r < pb.q; ++r) {
+      double v = -pb.target[r] + (r == 2 ? 0.5 * uk * uk - offset : 0.0);
+      for (int i = 0; i < pb.m; ++i) v += pb.a[static_cast<std::size_t>(r) * pb.m + i] * static_cast<double>(steps[i]);
+      norm2 += v * v;
+    }
+    return std::sqrt(norm2);
+  };
+  const lattice_result tangent = closest_steps(pb);
+  pb.quadratic_row = 2;
+  pb.quadratic_form = form;
+  pb.quadratic_offset = offset;
+  const lattice_result met = closest_steps(pb);
+  std::printf("  exact residual %.3g on the tangent alone, %.3g with the form\n", exact(tangent.steps),
+              met.residual_norm);
+  EXPECT_NEAR(met.residual_norm, exact(met.steps), 1e-9 * exact(met.steps));
+  EXPECT_LT(met.residual_norm, 0.1 * exact(tangent.steps));
+  EXPECT_LT(met.residual_norm, 3.0 * tangent.residual_norm);
+}
+
 // The conditions of a small log-output model: the bounded-share change must move every
 // condition by exactly what is asked, and with a smaller largest share than the
 // least-norm change, which loads the points of the given weights.
