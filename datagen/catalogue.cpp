@@ -63,6 +63,7 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g49_model_facts, scheme_evaluator<124, 514>, &g49_parameters},
         {g55_model_facts, scheme_evaluator<124, 514>, &g55_parameters},
         {g43_model_facts, scheme_evaluator<124, 514>, &g43_parameters},
+        {g42_model_facts, scheme_evaluator<124, 514>, &g42_parameters},
         {g44_model_facts, scheme_evaluator<124, 514>, &g44_parameters},
         {g45_model_facts, scheme_evaluator<124, 514>, &g45_parameters},
         {g46_model_facts, scheme_evaluator<124, 514>, &g46_parameters},

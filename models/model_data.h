@@ -86,6 +86,7 @@ extern const surrogate_parameters g36_parameters;
 extern const surrogate_parameters g37_parameters;
 extern const surrogate_parameters g38_parameters;
 extern const surrogate_parameters g43_parameters;
+extern const surrogate_parameters g42_parameters;
 extern const surrogate_parameters g44_parameters;
 extern const surrogate_parameters g45_parameters;
 extern const surrogate_parameters g46_parameters;

@@ -49,6 +49,7 @@ const model_info table[] = {
     entry<124, 514>(39, g39, g39_parameters),
     entry<124, 514>(40, g40, g40_parameters),
     entry<124, 514>(41, g41, g41_parameters),
+    entry<124, 514>(42, g42, g42_parameters),
     entry<124, 514>(43, g43, g43_parameters),
     entry<124, 514>(44, g44, g44_parameters),
     entry<124, 514>(45, g45, g45_parameters),

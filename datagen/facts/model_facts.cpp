@@ -114,7 +114,8 @@ std::string recipe_text(const generator_recipe& r) {
          (r.response_variance ? " response variance" : "") +
          (r.weights_variance ? " weights variance" : "") +
          (r.curvature_steps > 0 ? " curvature steps " + std::to_string(r.curvature_steps) : "") +
-         (r.variance_step_form ? " variance step form" : "") + bands_text(r) +
+         (r.variance_step_form ? " variance step form" : "") +
+         (r.bkz_tours > 0 ? " bkz tours " + std::to_string(r.bkz_tours) : "") + bands_text(r) +
          range_recipe_text(r) + "\n";
 }
 

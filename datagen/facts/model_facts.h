@@ -147,6 +147,7 @@ struct generator_recipe {
   double noise_amplitude = 0.0;     // of the independent part of each sample value
   int lattice_values = 120;         // sample values that take integer grid steps
   int block_size = 20;              // of the BKZ reduction
+  int bkz_tours = 0;                // > 0: at most this many BKZ tours; 0: until they stop improving
   // > 0, log output: each value's grid steps weighed in the lattice by how far its exact effect
   // bends from the tangent at this many steps.
   int curvature_steps = 0;

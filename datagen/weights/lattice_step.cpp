@@ -53,12 +53,22 @@ real_rows to_real(const int_matrix& b) {
 // begun at once from the generator's model threads corrupt (a crash inside BKZ): one at a
 // time. Each reduction depends on its own matrix alone, so the results are those of a
 // serial run.
-void reduce(int_matrix& b, int block_size) {
+// TOURS > 0 stops BKZ after that many tours, where it has not stopped improving before.
+void reduce(int_matrix& b, int block_size, int tours) {
   if (fplll::lll_reduction(b) != fplll::RED_SUCCESS) throw std::runtime_error("LLL reduction failed");
   if (block_size <= 2) return;
   static std::mutex one_at_a_time;
   const std::lock_guard<std::mutex> hold(one_at_a_time);
-  if (fplll::bkz_reduction(b, block_size, fplll::BKZ_AUTO_ABORT) != fplll::RED_SUCCESS)
+  if (tours <= 0) {
+    if (fplll::bkz_reduction(b, block_size, fplll::BKZ_AUTO_ABORT) != fplll::RED_SUCCESS)
+      throw std::runtime_error("BKZ reduction failed");
+    return;
+  }
+  std::vector<fplll::Strategy> strategies;
+  const fplll::BKZParam param(block_size, strategies, fplll::LLL_DEF_DELTA,
+                              fplll::BKZ_AUTO_ABORT | fplll::BKZ_MAX_LOOPS, tours);
+  const int status = fplll::bkz_reduction(&b, nullptr, param, fplll::FT_DEFAULT, 0);
+  if (status != fplll::RED_SUCCESS && status != fplll::RED_BKZ_LOOPS_LIMIT)
     throw std::runtime_error("BKZ reduction failed");
 }
 
@@ -102,7 +112,7 @@ long double distance2(const std::vector<long double>& v, const std::vector<long 
 // The embedding of the difference D = t - v: the rows of B and (D, mu). A reduced row
 // (x, +-mu) gives the lattice vector v + D -+ x, closer to t than v when x is shorter than D.
 std::vector<long double> embedding_step(const int_matrix& b, const std::vector<long double>& v,
-                                        const std::vector<long double>& t, int block_size) {
+                                        const std::vector<long double>& t, int block_size, int tours) {
   const int rows = b.get_rows(), cols = b.get_cols();
   const double mu = scale_s;
   int_matrix e(rows + 1, cols + 1);
@@ -110,7 +120,7 @@ std::vector<long double> embedding_step(const int_matrix& b, const std::vector<l
     for (int c = 0; c < cols; ++c) e[i][c] = b[i][c];
   for (int c = 0; c < cols; ++c) e[rows][c] = static_cast<long>(std::llround(static_cast<double>(t[c] - v[c])));
   e[rows][cols] = static_cast<long>(mu);
-  reduce(e, block_size);
+  reduce(e, block_size, tours);
   std::vector<long double> best = v;
   long double best_d = distance2(v, t);
   for (int i = 0; i <= rows; ++i) {
@@ -176,12 +186,12 @@ constexpr int quadratic_refinements = 4;
 // find, as steps; B is left reduced.
 lattice_result linear_close(const lattice_problem& pb, int_matrix& b) {
   b = build_basis(pb);
-  reduce(b, pb.block_size);
+  reduce(b, pb.block_size, pb.bkz_tours);
   std::vector<long double> t(static_cast<std::size_t>(pb.m + pb.q), 0);
   for (int r = 0; r < pb.q; ++r)
     t[static_cast<std::size_t>(pb.m + r)] = scale_s * pb.condition_weight * pb.target[r];
   const std::vector<long double> v = nearest_plane(to_real(b), t);
-  lattice_result out = steps_of(pb, embedding_step(b, v, t, pb.block_size));
+  lattice_result out = steps_of(pb, embedding_step(b, v, t, pb.block_size, pb.bkz_tours));
   out.linear_residual = out.residual_norm;
   return out;
 }

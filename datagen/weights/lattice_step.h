@@ -21,6 +21,7 @@ struct lattice_problem {
   // (K itself where A is exact). Set, the close vector is polished on the exact effects.
   std::function<double(int i, long k)> effective_step;
   int block_size = 20;
+  int bkz_tours = 0;  // > 0: at most this many BKZ tours; 0: until they stop improving
   // > 1 where a grid step of value I costs more than one unit of the step norm (empty: none
   // does): the metric of the lattice is sum (w_i k_i)^2 + K^2 |r|^2.
   std::vector<double> step_weight;

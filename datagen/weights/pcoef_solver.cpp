@@ -320,6 +320,7 @@ void lattice_fix(const pcoef_system& sys, const output_map& map, std::vector<lon
   pb.q = sys.q();
   pb.m = static_cast<int>(values.size());
   pb.block_size = sys.facts.recipe.block_size;
+  pb.bkz_tours = sys.facts.recipe.bkz_tours;
   pb.condition_weight = sys.facts.recipe.residual_weight;
   pb.a.assign(static_cast<std::size_t>(pb.q) * pb.m, 0.0);
   for (int c = 0; c < pb.m; ++c) {

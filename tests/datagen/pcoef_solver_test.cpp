@@ -192,6 +192,28 @@ TEST(LatticePolish, CurvatureWeightsKeepBentValuesToSmallSteps) {
   EXPECT_LT(largest_bent(priced), largest_bent(alike));
 }
 
+// BKZ stopped after a few tours, as large lattices are: fplll reports the limit, which is no
+// failure, and the close vector found is measured as it is and near the one of a full reduction.
+TEST(LatticeStep, ALimitOnBkzToursStillGivesACloseVector) {
+  prng rnd(47);
+  lattice_problem pb = small_lattice(rnd, 16.0);
+  pb.m = 40;
+  const lattice_result full = closest_steps(pb);
+  for (int tours : {1, 2}) {
+    pb.bkz_tours = tours;
+    const lattice_result limited = closest_steps(pb);
+    double norm2 = 0.0;
+    for (int r = 0; r < pb.q; ++r) {
+      double v = -pb.target[r];
+      for (int i = 0; i < pb.m; ++i) v += pb.a[static_cast<std::size_t>(r) * pb.m + i] * static_cast<double>(limited.steps[i]);
+      norm2 += v * v;
+    }
+    std::printf("  %d tours: residual %.3g, full reduction %.3g\n", tours, limited.residual_norm, full.residual_norm);
+    EXPECT_NEAR(limited.residual_norm, std::sqrt(norm2), 1e-9 * std::sqrt(norm2));
+    EXPECT_LT(limited.residual_norm, 2.0 * full.residual_norm + 1.0);
+  }
+}
+
 // A condition quadratic in the steps, as a stated variance is: the lattice on its tangent
 // alone leaves it far off; with its form the polish and the refinements on its tangent at the
 // steps found meet it as it is, and report the residual that the steps really leave.
