@@ -59,14 +59,9 @@ void reduce(int_matrix& b, int block_size, int tours) {
   if (block_size <= 2) return;
   static std::mutex one_at_a_time;
   const std::lock_guard<std::mutex> hold(one_at_a_time);
-  if (tours <= 0) {
-    if (fplll::bkz_reduction(b, block_size, fplll::BKZ_AUTO_ABORT) != fplll::RED_SUCCESS)
-      throw std::runtime_error("BKZ reduction failed");
-    return;
-  }
   std::vector<fplll::Strategy> strategies;
   const fplll::BKZParam param(block_size, strategies, fplll::LLL_DEF_DELTA,
-                              fplll::BKZ_AUTO_ABORT | fplll::BKZ_MAX_LOOPS, tours);
+                              fplll::BKZ_AUTO_ABORT | (tours > 0 ? fplll::BKZ_MAX_LOOPS : 0), std::max(tours, 0));
   const int status = fplll::bkz_reduction(&b, nullptr, param, fplll::FT_DEFAULT, 0);
   if (status != fplll::RED_SUCCESS && status != fplll::RED_BKZ_LOOPS_LIMIT)
     throw std::runtime_error("BKZ reduction failed");

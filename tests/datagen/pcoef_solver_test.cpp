@@ -197,7 +197,6 @@ TEST(LatticePolish, CurvatureWeightsKeepBentValuesToSmallSteps) {
 TEST(LatticeStep, ALimitOnBkzToursStillGivesACloseVector) {
   prng rnd(47);
   lattice_problem pb = small_lattice(rnd, 16.0);
-  pb.m = 40;
   const lattice_result full = closest_steps(pb);
   for (int tours : {1, 2}) {
     pb.bkz_tours = tours;
