@@ -67,6 +67,7 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g44_model_facts, scheme_evaluator<124, 514>, &g44_parameters},
         {g45_model_facts, scheme_evaluator<124, 514>, &g45_parameters},
         {g46_model_facts, scheme_evaluator<124, 514>, &g46_parameters},
+        {g47_model_facts, scheme_evaluator<124, 514>, &g47_parameters},
         {g48_model_facts, scheme_evaluator<124, 514>, &g48_parameters},
         {g32_model_facts, scheme_evaluator<124, 514>, &g32_parameters}}},
       {"g56", 218, 44, g56_sample_set_facts, sample_set_g56,

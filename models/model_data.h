@@ -90,6 +90,7 @@ extern const surrogate_parameters g43_parameters;
 extern const surrogate_parameters g44_parameters;
 extern const surrogate_parameters g45_parameters;
 extern const surrogate_parameters g46_parameters;
+extern const surrogate_parameters g47_parameters;
 extern const surrogate_parameters g48_parameters;
 extern const surrogate_parameters g55_parameters;
 extern const surrogate_parameters g49_parameters;

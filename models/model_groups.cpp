@@ -21,8 +21,8 @@ const surrogate_parameters* const sample_set_g22_members[] = {
     &g28_parameters, &g29_parameters, &g30_parameters, &g31_parameters, &g32_parameters, &g33_parameters,
     &g34_parameters, &g35_parameters, &g36_parameters, &g37_parameters, &g38_parameters, &g39_parameters,
     &g40_parameters, &g41_parameters, &g42_parameters, &g43_parameters, &g44_parameters, &g45_parameters,
-    &g46_parameters, &g48_parameters, &g49_parameters, &g50_parameters, &g51_parameters, &g52_parameters,
-    &g53_parameters, &g54_parameters, &g55_parameters,
+    &g46_parameters, &g47_parameters, &g48_parameters, &g49_parameters, &g50_parameters, &g51_parameters,
+    &g52_parameters, &g53_parameters, &g54_parameters, &g55_parameters,
 };
 const surrogate_parameters* const sample_set_g56_members[] = {
     &g56_parameters, &g57_parameters, &g58_parameters, &g59_parameters, &g60_parameters, &g61_parameters,

@@ -54,6 +54,7 @@ const model_info table[] = {
     entry<124, 514>(44, g44, g44_parameters),
     entry<124, 514>(45, g45, g45_parameters),
     entry<124, 514>(46, g46, g46_parameters),
+    entry<124, 514>(47, g47, g47_parameters),
     entry<124, 514>(48, g48, g48_parameters),
     entry<124, 514>(49, g49, g49_parameters),
     entry<124, 514>(50, g50, g50_parameters),

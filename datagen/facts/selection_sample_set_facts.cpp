@@ -2,7 +2,8 @@
 // point, none twice, the stated points at their positions, the points they must hold and
 // the points left out, the off-grid points and their counts, the stated values at
 // positions, the levels they lack (g21), the points they share with one another, the cells
-// behind the ends of the trends of g42 and g44 (g22). Target: the levels g19 holds.
+// behind the ends of the trends of g42 and g44 (g22). Target: the levels g19 holds, and the
+// census, sums, bound totals and closest pair stated of the 514 points (g22).
 #include <algorithm>
 #include <stdexcept>
 
@@ -56,6 +57,11 @@ set_fact_list facts_of(const selection_structure& s) {
     f.push_back(thousandths_sum(head("sum_column(124)", strength::target), 0, 124, 1034971));
     f.push_back(thousandths_sum(head("sum_table", strength::target), 0, 0, 92034854));
     f.push_back(decimal_census(head("decimal_census", strength::target), {3802, 30975, 28049, 910}));
+    // Stated of the 514 points by the models of the set, as targets like the 544 table's own
+    // bound totals: the coordinates at their bounds and the pair that differs the least.
+    const std::string models = "models of the 514 points";
+    f.push_back(bound_totals({prefix + "bound_totals", strength::target, models}, 7652, 2206));
+    f.push_back(differing_coordinates({prefix + "differing", strength::target, models}, 382, 445, 12, 12));
   }
   return f;
 }

@@ -39,5 +39,6 @@ const model_facts& g43_model_facts();
 const model_facts& g44_model_facts();
 const model_facts& g45_model_facts();
 const model_facts& g46_model_facts();
+const model_facts& g47_model_facts();
 
 }  // namespace quivane::datagen

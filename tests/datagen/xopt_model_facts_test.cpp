@@ -164,7 +164,7 @@ TEST(G43ModelFacts, StatementsOnGivenValuesHold) {
 
 INSTANTIATE_TEST_SUITE_P(G39ToG47, XoptModelFacts,
                          ::testing::Values(&g39_model_facts, &g40_model_facts, &g41_model_facts, &g42_model_facts, &g44_model_facts,
-                                           &g46_model_facts),
+                                           &g46_model_facts, &g47_model_facts),
                          [](const auto& test) { return test.param().name; });
 
 }  // namespace

@@ -124,6 +124,8 @@ const std::vector<group_case>& cases() {
        plain_at<514>},
       {"g45", g45, &g45_parameters, linear, {}, sample_set_g22, 514, plain_at<514>},
       {"g46", g46, &g46_parameters, 704.549284825615, {}, sample_set_g22, 514, plain_at<514>},
+      {"g47", g47, &g47_parameters, 4.49552017610421 + std::exp(3.44512434249567),
+       {{160, 12.0, 2e-11}, {114, 120.0, 2e-11}}, sample_set_g22, 514, plain_at<514>},
       {"g48", g48, &g48_parameters, 658.204032451115,
        {{1, 822.4646600000058, 0}, {2, 239.57794000003742, 0}, {3, 564.7110000000062, 0}}, sample_set_g22, 514,
        plain_at<514>},

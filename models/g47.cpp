@@ -1,0 +1,16 @@
+// Constraint model g47: 124 inputs from xopt, the 514 sample points of g22 to g55, constant
+// trend, log output. Its parameter set is the generated g47_parameters; the evaluation is
+// the shared scheme.
+#include "models/model_data.h"
+#include "models/model_groups.h"
+#include "models/models.h"
+#include "surrogate/surrogate_model.h"
+
+namespace quivane {
+
+void g47(const double* xin, double& gout) {
+  static surrogate_model<124, 514> model;
+  evaluate_surrogate(model, g47_parameters, &sample_set_g22_models, xin, gout);
+}
+
+}  // namespace quivane
