@@ -4,6 +4,7 @@
 // decimals, the smallest at point 160 and the largest at point 114.
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "datagen/facts/g48_group_facts.h"
 #include "datagen/facts/xopt_model_facts.h"
@@ -53,8 +54,8 @@ theta_properties g47_theta_properties() {
   t.maximum_index = 122;
   t.distinct_count = 62;
   t.repeats = {
-      {{2,  3,  7,  8,  9,  11, 13, 14, 15, 16,  17,  18,  19,  20,  21,  23,  24,  25,  26,  27,  29,
-        35, 39, 40, 44, 47, 48, 50, 51, 52, 55,  60,  65,  68,  79,  80,  81,  82,  84,  88,  89,  91,
+      {{2,  3,  7,  8,  9,  11, 13, 14, 15, 16, 17, 18,  19,  20,  21,  23,  24,  25,  26,  27,  29,
+        35, 39, 40, 44, 47, 48, 50, 51, 52, 55, 60, 65,  68,  79,  80,  81,  82,  84,  88,  89,  91,
         94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 115}},
       {{10, 121}},
   };
