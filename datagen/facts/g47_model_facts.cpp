@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "datagen/facts/g48_group_facts.h"
+#include "datagen/facts/reference_inputs.h"
 #include "datagen/facts/xopt_model_facts.h"
 #include "datagen/properties/model_value_statements.h"
 #include "datagen/properties/weight_statements.h"
@@ -88,8 +89,8 @@ pcoef_properties g47_pcoef_properties() {
 std::vector<reference_output> g47_references() {
   // Far away the value is offset + exp(beta(0)).
   std::vector<reference_output> r = far_and_non_finite(1000.0);
-  r.push_back({"all_minus_1000", std::vector<double>(124, -1000.0), output_kind::trend_exactly, 0, 0, bind});
-  r.push_back({"all_1e300", std::vector<double>(124, 1e300), output_kind::trend_exactly, 0, 0, bind});
+  r.push_back({"all_minus_1000", every_input_at(-1000.0), output_kind::trend_exactly, 0, 0, bind});
+  r.push_back({"all_1e300", every_input_at(1e300), output_kind::trend_exactly, 0, 0, bind});
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (const auto& [name, v] : {std::pair{"row_1_x1_nan", nan}, std::pair{"row_1_x1_inf", HUGE_VAL},
                                 std::pair{"row_1_x1_minus_inf", -HUGE_VAL}}) {

@@ -19,7 +19,9 @@ namespace {
 set_fact_list facts_of(const selection_structure& s) {
   const g10_structure& g = g10_set_structure();
   const std::string prefix = s.name + ".s.";
-  auto head = [&](const std::string& what, strength tag) { return property_head{prefix + what, tag, s.source}; };
+  auto head = [&](const std::string& what, strength tag, const std::string& source = "") {
+    return property_head{prefix + what, tag, source.empty() ? s.source : source};
+  };
   set_fact_list f;
   std::vector<int> holds = s.keeps;
   for (const auto& o : g.off_grid)
@@ -60,8 +62,8 @@ set_fact_list facts_of(const selection_structure& s) {
     // Stated of the 514 points by the models of the set, as targets like the 544 table's own
     // bound totals: the coordinates at their bounds and the pair that differs the least.
     const std::string models = "models of the 514 points";
-    f.push_back(bound_totals({prefix + "bound_totals", strength::target, models}, 7652, 2206));
-    f.push_back(differing_coordinates({prefix + "differing", strength::target, models}, 382, 445, 12, 12));
+    f.push_back(bound_totals(head("bound_totals", strength::target, models), 7652, 2206));
+    f.push_back(differing_coordinates(head("differing", strength::target, models), 382, 445, 12, 12));
   }
   return f;
 }
