@@ -17,6 +17,13 @@ double trend_at_point(const model_facts& f, const surrogate_parameters& d, std::
   return y;
 }
 
+// A response on the predictor's scale: the decimal itself, or ln(decimal - offset) where the
+// output is offset + exp(predictor).
+quad on_predictor_scale(quad decimal, const surrogate_parameters& d) {
+  if (d.uselog == 0) return decimal;
+  return static_cast<quad>(std::log(static_cast<long double>(decimal) - static_cast<long double>(d.offset)));
+}
+
 // Half a unit of the DIGITS-th significant digit of V.
 double half_unit(double v, int digits) {
   return 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(v))) - digits + 1);
@@ -43,7 +50,8 @@ class response_variance final : public model_statement {
     for (std::size_t i = 0; i < values.size(); ++i) {
       long long units = 0;
       grid_miss(*f.sample_values, values[i], units);
-      z[i] = static_cast<quad>(units) / scale - static_cast<quad>(trend_at_point(f, v.data, i));
+      z[i] = on_predictor_scale(static_cast<quad>(units) / scale, v.data) -
+             static_cast<quad>(trend_at_point(f, v.data, i));
     }
     const std::vector<double> pcoef(v.data.pcoef, v.data.pcoef + f.n);
     const double mean = static_cast<double>(response_variance_sum(pcoef, z) / f.n);

@@ -1,7 +1,8 @@
 // A statement of a model's variance against its sampled responses: sigmasqr equals
 // (1/N) sum_i pcoef(i) (y(i) - trend(i)) to DIGITS significant digits, y(i) the decimal of
 // the model's grid nearest to its value at sample point i (the responses are not stored,
-// the grid recovers them). Quadratic in the responses, since pcoef follows from them.
+// the grid recovers them), or ln(decimal - offset) with a log output. Quadratic in the
+// responses, since pcoef follows from them.
 #pragma once
 
 #include <memory>

@@ -24,6 +24,8 @@ struct fixture {
   std::vector<double> beta = {0.0, 0.0, 0.0};
   std::vector<double> pcoef = {0.5, -2.0, 1.0, 0.25};
   double sigmasqr = 1.0;
+  int uselog = 0;
+  double offset = 0.0;
 
   fixture() {
     facts.name.push_back('m');
@@ -32,7 +34,7 @@ struct fixture {
     facts.nused = 4;
   }
   surrogate_parameters data() const {
-    return {4, 0, 1.9, s.data(), theta.data(), 0.0, beta.data(), sigmasqr, pcoef.data(), 0.0, nullptr};
+    return {4, uselog, 1.9, s.data(), theta.data(), 0.0, beta.data(), sigmasqr, pcoef.data(), offset, nullptr};
   }
   property_result check(const model_statement& statement) const {
     const model_evaluator evaluate = scheme_evaluator<2, 4>();
@@ -153,6 +155,41 @@ TEST(ModelValueStatements, SigmasqrOfTheNearestDecimals) {
   EXPECT_DOUBLE_EQ(aim->value, 4 * 10982.0489294393);
   EXPECT_DOUBLE_EQ(aim->half_width, 4 * 5e-11);
   EXPECT_FALSE(stated_response_variance(fixture().facts));
+}
+
+// With a log output the responses are on the predictor's scale: ln(decimal - offset).
+TEST(ModelValueStatements, SigmasqrOfTheNearestDecimalsOfALogOutput) {
+  const auto with_grid = [](fixture& f) {
+    f.beta[0] = 2.0;
+    f.uselog = 1;
+    f.offset = 1.5;
+    f.facts.sample_values = sample_value_grid{};
+    f.facts.sample_values->decimals = 2;
+    f.facts.sample_values->absolute = 1e-10;
+  };
+  fixture made;
+  with_grid(made);
+  const std::vector<double> v = sample_point_values(made.facts, made.data(), scheme_evaluator<2, 4>());
+  const auto mean_of = [&](bool log_scale) {
+    long double sum = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      const long double decimal = std::round(v[i] * 100) / 100;
+      sum += static_cast<long double>(made.pcoef[i]) * ((log_scale ? std::log(decimal - 1.5L) : decimal) - 2.0L);
+    }
+    return static_cast<double>(sum / 4);
+  };
+  const double of_logs = mean_of(true), of_decimals = mean_of(false);
+  expect_cases(*sigmasqr_of_responses(12, strength::binding, "fixture"),
+               {{"stated on the predictor's scale", [&](fixture& f) { with_grid(f); f.sigmasqr = of_logs; }, true},
+                {"stated from the decimals as they stand", [&](fixture& f) {
+                   with_grid(f);
+                   f.sigmasqr = of_decimals;
+                 }, false},
+                {"a weight moved by 1e-6", [&](fixture& f) {
+                   with_grid(f);
+                   f.sigmasqr = of_logs;
+                   f.pcoef[2] += 1e-6;
+                 }, false}});
 }
 
 // Mean |pcoef| of points 3 and 4 (0.625) against that of points 1 and 2 (1.25).

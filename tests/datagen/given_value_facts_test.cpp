@@ -1,17 +1,20 @@
-// The facts of g39 to g47 before their weights are made: the statements that need no
-// invented data (the given values, the statistics of theta, the outputs at far and
-// non-finite inputs) hold for the given values on the committed 514-point set, whatever
-// the free weights are.
+// The facts of models before their weights are made (g39 to g47), or of models that have
+// none (g10, g11, g15, g66, g68): the statements that need no invented data (the given
+// values, the statistics of theta, the outputs at far and non-finite inputs) hold for the
+// given values on the committed sets, whatever the free weights are.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "datagen/facts/design_ranges.h"
+#include "datagen/facts/g10_group_facts.h"
+#include "datagen/facts/g63_group_facts.h"
 #include "datagen/facts/xopt_model_facts.h"
 #include "datagen/properties/model_checks.h"
 #include "models/model_data.h"
@@ -19,11 +22,19 @@
 namespace quivane::datagen {
 namespace {
 
-bool needs_no_invented_data(const std::string& model, const std::string& name) {
+// The outputs that are the trend or NaN whatever the weights: far and non-finite inputs.
+bool weights_free(const reference_output& r) {
+  return r.kind == output_kind::trend_exactly || r.kind == output_kind::nan;
+}
+
+bool needs_no_invented_data(const model_facts& f, const std::string& name) {
+  const std::string& model = f.name;
   for (const char* scalar : {"nused", "uselog", "p", "evp", "offset", "sigmasqr", "uselog.offset"})
     if (name == model + "." + scalar) return true;
-  for (const char* part : {".theta.", ".beta.", ".output."})
+  for (const char* part : {".theta.", ".beta."})
     if (name.rfind(model + part, 0) == 0) return true;
+  for (const reference_output& r : f.references)
+    if (weights_free(r) && name == model + ".output." + r.name) return true;
   return false;
 }
 
@@ -35,44 +46,61 @@ std::vector<double> weights_with_the_given(const model_facts& f) {
   return p;
 }
 
-surrogate_parameters parameters(const model_facts& f, const std::vector<double>& pcoef) {
-  return {f.nused, f.uselog, f.p, sample_set_g22, f.theta.data(), f.evp, f.beta.data(), f.sigmasqr, pcoef.data(),
-          f.offset, nullptr};
+surrogate_parameters parameters(const model_facts& f, const std::vector<double>& pcoef,
+                                const double* s = sample_set_g22) {
+  return {f.nused, f.uselog, f.p, s, f.theta.data(), f.evp, f.beta.data(), f.sigmasqr, pcoef.data(), f.offset, nullptr};
 }
 
-class XoptModelFacts : public ::testing::TestWithParam<const model_facts& (*)()> {};
+// A model's facts with the committed set it is stated on and the scheme's evaluation.
+struct facts_on_set {
+  const model_facts& (*facts)();
+  const double* s;
+  model_evaluator evaluate;
+};
 
-TEST_P(XoptModelFacts, StatementsOnGivenValuesHold) {
-  const model_facts& f = GetParam()();
-  ASSERT_EQ(f.sample_set, "g22");
+facts_on_set on_g22(const model_facts& (*facts)()) { return {facts, sample_set_g22, scheme_evaluator<124, 514>()}; }
+facts_on_set on_g10(const model_facts& (*facts)()) { return {facts, sample_set_g10, scheme_evaluator<124, 544>()}; }
+facts_on_set on_g56(const model_facts& (*facts)()) { return {facts, sample_set_g56, scheme_evaluator<44, 218>()}; }
+
+void PrintTo(const facts_on_set& p, std::ostream* out) { *out << p.facts().name; }
+
+class GivenValueFacts : public ::testing::TestWithParam<facts_on_set> {};
+
+TEST_P(GivenValueFacts, StatementsOnGivenValuesHold) {
+  const model_facts& f = GetParam().facts();
   const std::vector<double> pcoef = weights_with_the_given(f);
-  const property_report report = check_model(f, parameters(f, pcoef), scheme_evaluator<124, 514>());
+  const property_report report = check_model(f, parameters(f, pcoef, GetParam().s), GetParam().evaluate);
   int checked = 0;
   for (const property_result& r : report) {
-    if (!needs_no_invented_data(f.name, r.name)) continue;
+    if (!needs_no_invented_data(f, r.name) || r.tag != strength::binding) continue;
     ++checked;
     EXPECT_TRUE(r.held) << r.name << ": " << r.detail;
   }
   // Six scalars and their pairing, theta and beta, the trend's kind, positive theta, seven
-  // statistics of theta, the stated outputs and the statements of the slopes.
+  // statistics of theta, the outputs at far and non-finite inputs and the binding statements
+  // of theta and the slopes (those that measure the set under theta are targets).
   int slope_statements = 0;
   for (const auto& s : f.statements)
-    slope_statements += s->name().rfind("beta.", 0) == 0 || s->name().rfind("theta.", 0) == 0;
-  EXPECT_EQ(checked, 18 + static_cast<int>(f.references.size()) + slope_statements);
+    slope_statements += s->tag() == strength::binding &&
+                        (s->name().rfind("beta.", 0) == 0 || s->name().rfind("theta.", 0) == 0);
+  const auto far = std::count_if(f.references.begin(), f.references.end(), weights_free);
+  EXPECT_EQ(checked, 18 + static_cast<int>(far) + slope_statements);
 }
 
 // A theta that is not the stated one fails its statistics, and a far input that is not far
 // enough for the committed set does not give the trend.
-TEST_P(XoptModelFacts, CorruptedGivenValuesFail) {
-  const model_facts& f = GetParam()();
+TEST_P(GivenValueFacts, CorruptedGivenValuesFail) {
+  const model_facts& f = GetParam().facts();
   const std::vector<double> pcoef = weights_with_the_given(f);
   std::vector<double> theta = f.theta;
   theta[static_cast<std::size_t>(f.theta_stats.minimum_index - 1)] *= 1e4;
-  surrogate_parameters corrupt = parameters(f, pcoef);
+  surrogate_parameters corrupt = parameters(f, pcoef, GetParam().s);
   corrupt.theta = theta.data();
   model_facts near = f;
-  near.references = {{"near", std::vector<double>(124, 1.0), output_kind::trend_exactly, 0, 0, strength::binding}};
-  const property_report report = check_model(near, corrupt, scheme_evaluator<124, 514>());
+  near.references = {
+      {"near", std::vector<double>(static_cast<std::size_t>(f.d), 1.0), output_kind::trend_exactly, 0, 0,
+       strength::binding}};
+  const property_report report = check_model(near, corrupt, GetParam().evaluate);
   std::vector<std::string> failed;
   for (const property_result& r : report)
     if (!r.held) failed.push_back(r.name);
@@ -162,10 +190,20 @@ TEST(G43ModelFacts, StatementsOnGivenValuesHold) {
   EXPECT_NE(std::find(checked.begin(), checked.end(), "g43.theta.span_floor"), checked.end());
 }
 
-INSTANTIATE_TEST_SUITE_P(G39ToG47, XoptModelFacts,
-                         ::testing::Values(&g39_model_facts, &g40_model_facts, &g41_model_facts, &g42_model_facts, &g44_model_facts,
-                                           &g46_model_facts, &g47_model_facts),
-                         [](const auto& test) { return test.param().name; });
+std::string model_name(const ::testing::TestParamInfo<facts_on_set>& test) { return test.param.facts().name; }
+
+INSTANTIATE_TEST_SUITE_P(G39ToG47, GivenValueFacts,
+                         ::testing::Values(on_g22(&g39_model_facts), on_g22(&g40_model_facts),
+                                           on_g22(&g41_model_facts), on_g22(&g42_model_facts),
+                                           on_g22(&g44_model_facts), on_g22(&g46_model_facts),
+                                           on_g22(&g47_model_facts)),
+                         model_name);
+
+INSTANTIATE_TEST_SUITE_P(WithoutData, GivenValueFacts,
+                         ::testing::Values(on_g10(&g10_model_facts), on_g10(&g11_model_facts), on_g10(&g15_model_facts),
+                                           on_g56(&g66_model_facts),
+                                           on_g56(&g68_model_facts)),
+                         model_name);
 
 }  // namespace
 }  // namespace quivane::datagen
