@@ -60,6 +60,33 @@ property_ptr thousandths_sum(property_head h, int point, int input, long long su
 // Values equal to the lower and the upper bound of their column, over the table.
 property_ptr bound_totals(property_head h, int lower, int upper);
 
+// ---- counts per column and per pair (set_count_properties.cpp) --------------------------
+// Over COLUMNS, the per-column count runs from FEWEST.count (attained at FEWEST.input) to
+// MOST.count (at MOST.input; input 0: not stated): distinct values, or values at the lower
+// or the upper bound.
+enum class column_measure { distinct_values, at_lower, at_upper };
+struct column_count_at {
+  int input = 0, count = 0;
+};
+property_ptr column_extremes(property_head h, column_measure m, std::vector<int> columns, column_count_at fewest,
+                             column_count_at most);
+// The most frequent value of a column is its lower bound in AT_LOWER columns, its upper
+// bound in UPPER_INPUTS and an inner level in INSIDE; TIES are the columns where two values
+// share the top count (a bound among them names the class).
+struct modal_shape {
+  int at_lower = 0;
+  std::vector<int> upper_inputs;
+  int inside = 0;
+  std::vector<int> ties;
+};
+property_ptr modal_values(property_head h, modal_shape shape);
+// No point is the corner at all lower bounds, the corner at all upper bounds or the centre.
+property_ptr no_box_points(property_head h);
+// Over all pairs of points, the median number of differing coordinates is MEDIAN.
+property_ptr median_differing(property_head h, int median);
+// Of the coordinates of POINTS, ON_GRID lie on the 0.05 grid and AT_BOUND at a bound.
+property_ptr bound_cells_of(property_head h, std::vector<int> points, int on_grid, int at_bound);
+
 // ---- distances (set_distance_properties.cpp) -------------------------------------------
 // No two points equal; the pair (A, B) differs in exactly PAIR coordinates and every other
 // pair in at least MIN.
