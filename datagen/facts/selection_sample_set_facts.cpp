@@ -5,8 +5,11 @@
 // behind the ends of the trends of g42 and g44 (g22). Target: the levels g19 holds, and the
 // census, sums, bound totals and closest pair stated of the 514 points (g22).
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <tuple>
 
+#include "datagen/facts/design_ranges.h"
 #include "datagen/facts/g10_set_structure.h"
 #include "datagen/facts/pool_set_facts.h"
 #include "datagen/facts/selection_structure.h"
@@ -15,6 +18,605 @@
 
 namespace quivane::datagen {
 namespace {
+
+constexpr strength bind = strength::binding;
+constexpr strength aim = strength::target;
+
+// Statements of the 514 points made by the models that hold them: cells, bounds, levels,
+// the groups of equal values, the off-grid points and their distances, neighbours in the
+// list, and the cells at the bounds per stretch of the list. Structure binds where the
+// committed table holds it (grid, span, levels, box, columns, equal inputs, the first and
+// last values stored, the overlaps); the rest of the structure, the counts, shares and
+// distances are targets.
+std::vector<int> spans(std::initializer_list<std::pair<int, int>> runs) {
+  std::vector<int> out;
+  for (const auto& [a, b] : runs) out = joined(out, range(a, b));
+  return out;
+}
+
+void add_g22_statements_b(set_fact_list& f) {
+  auto head = [](const std::string& what, strength tag, const std::string& source) {
+    return property_head{"g22.s." + what, tag, source};
+  };
+  const std::string by23 = "g23 sample points", by25 = "g25 sample points", by26 = "g26 sample points",
+                    by27 = "g27 sample points", by28 = "g28 sample points", by30 = "g30 sample points",
+                    by31 = "g31 sample points", by32 = "g32 sample points", by34 = "g34 sample points";
+  const std::vector<int> all = range(1, 514), inputs = range(1, 124);
+  const std::vector<int> fine = {4, 9, 11, 13, 17, 21, 27, 48, 204};
+  const std::vector<int> coarse = without(all, fine);
+  const std::vector<double> last = row_values(g10_set_structure().row544);  // point 514 in full
+
+  f.push_back(thousandths_grid(head("thousandths", bind, by30), 0.7, 4.2));
+  f.push_back(column_span(head("column_span", bind, by30)));
+  // Every level of every column at least once; 3.5 in input 117 at one point only.
+  f.push_back(levels_held(head("every_level", bind, by23), 1, {{117, 3500, 1}}));
+  f.push_back(distinct_values(head("distinct_values", aim, by26), 683));
+  f.push_back(no_box_points(head("no_box_points", bind, by23)));
+  f.push_back(distinct_columns(head("distinct_columns", bind, by31)));
+
+  // Stated cells, one fact per table that states them. Where the committed table departs
+  // from a statement at one cell, the statement is a target.
+  std::vector<cell_value> cells;
+  auto put_row = [&](int i, const std::vector<int>& ks, const std::vector<double>& vs) {
+    for (std::size_t j = 0; j < ks.size(); ++j) cells.push_back({i, ks[j], vs[j]});
+  };
+  auto emit = [&](const std::string& what, strength tag, const std::string& source) {
+    f.push_back(stated_cells(head(what, tag, source), cells));
+    cells.clear();
+  };
+  // The corner: points 1 to 6, 513 and 514 in inputs 1 to 6, 46, 61 and 124.
+  const std::vector<int> corner = {1, 2, 3, 4, 5, 6, 46, 61, 124};
+  put_row(1, corner, {2.0, 1.6, 1.9, 2.05, 1.6, 1.95, 2.1, 0.9, 1.95});
+  put_row(2, corner, {0.7, 1.25, 0.7, 0.7, 0.85, 1.15, 0.7, 0.75, 2.35});
+  put_row(3, corner, {1.5, 0.9, 1.55, 1.15, 0.7, 1.0, 1.4, 1.05, 1.9});
+  put_row(4, corner, {0.857, 0.726, 0.726, 0.913, 0.783, 0.805, 1.509, 1.575, 2.106});
+  put_row(5, corner, {1.85, 0.75, 1.15, 1.1, 0.7, 1.6, 1.6, 1.3, 2.25});
+  put_row(6, corner, {1.0, 0.9, 1.25, 0.75, 0.75, 1.55, 1.05, 1.85, 2.2});
+  put_row(513, corner, {0.7, 0.75, 0.85, 0.7, 0.7, 0.85, 0.7, 1.5, 2.1});
+  put_row(514, corner, {0.7, 0.75, 0.85, 0.7, 0.7, 0.85, 0.95, 1.5, 2.1});
+  emit("corner_cells", aim, by26);
+  // The first ten inputs of point 2 and of the off-grid points.
+  const std::vector<int> first_ten = range(1, 10);
+  put_row(2, first_ten, {0.7, 1.25, 0.7, 0.7, 0.85, 1.15, 1.25, 0.7, 1.85, 2.15});
+  put_row(9, first_ten, {0.893, 0.7, 0.7, 0.947, 0.793, 0.76, 1.174, 1.731, 2.081, 2.149});
+  put_row(11, first_ten, {0.789, 0.707, 0.708, 0.827, 0.797, 0.784, 0.985, 1.525, 1.84, 2.054});
+  put_row(13, first_ten, {0.876, 0.7, 0.701, 1.023, 0.8, 0.742, 1.185, 1.871, 2.153, 2.233});
+  put_row(17, first_ten, {0.817, 0.713, 0.713, 0.864, 0.79, 0.782, 1.021, 1.568, 1.893, 2.085});
+  put_row(21, first_ten, {0.805, 0.7, 0.701, 0.848, 0.79, 0.787, 1.008, 1.539, 1.858, 2.06});
+  put_row(27, first_ten, {0.891, 0.7, 0.7, 0.88, 0.798, 0.776, 1.128, 1.601, 1.925, 2.069});
+  put_row(48, first_ten, {0.797, 0.7, 0.701, 0.835, 0.805, 0.792, 0.994, 1.51, 1.823, 2.035});
+  put_row(204, first_ten, {0.833, 0.7, 0.7, 0.848, 0.805, 0.797, 1.041, 1.539, 1.859, 2.047});
+  emit("first_ten_cells", aim, by27);
+  // Inputs 1 to 10 and 118 to 124 of points 2, 281 and 313, with point 313's two values off
+  // the 0.1 grid.
+  const std::vector<int> telling = joined(first_ten, range(118, 124));
+  put_row(2, telling, {0.7, 1.25, 0.7, 0.7, 0.85, 1.15, 1.25, 0.7, 1.85, 2.15, 2.5, 3.55, 3.55, 2.5, 2.0, 1.5, 2.35});
+  put_row(281, telling, {0.7, 0.75, 0.85, 0.7, 0.7, 0.85, 1.8, 1.25, 2.15, 1.9, 3.1, 4.2, 3.8, 2.5, 1.8, 2.0, 2.1});
+  put_row(313, telling, {0.8, 0.8, 0.8, 1.2, 0.8, 0.7, 1.2, 2.2, 2.2, 2.4, 4.0, 4.0, 3.5, 4.0, 1.8, 1.8, 2.2});
+  put_row(313, {87, 96}, {1.45, 0.75});
+  emit("telling_cells", aim, by28);
+  // Input 1 of points 1 to 20 and of the off-grid points beyond them.
+  const std::vector<double> column1 = {2.0,   0.7,  1.5,   0.857, 1.85, 1.0, 2.2,   1.05, 0.893, 2.05,
+                                       0.789, 1.65, 0.876, 1.3,   0.7,  1.4, 0.817, 2.2,  1.4,   1.9};
+  for (int i = 1; i <= 20; ++i) cells.push_back({i, 1, column1[static_cast<std::size_t>(i - 1)]});
+  put_row(21, {1}, {0.805});
+  put_row(27, {1}, {0.891});
+  put_row(48, {1}, {0.797});
+  put_row(204, {1}, {0.833});
+  emit("column1_cells", aim, by31);
+  // The first ten values stored, and the last eleven, all 2.1 in input 124.
+  const std::vector<double> stored = {2.0, 0.7, 1.5, 0.857, 1.85, 1.0, 2.2, 1.05, 0.893, 2.05};
+  for (int i = 1; i <= 10; ++i) cells.push_back({i, 1, stored[static_cast<std::size_t>(i - 1)]});
+  emit("storage_start", bind, by34);
+  for (int i = 504; i <= 514; ++i) cells.push_back({i, 124, 2.1});
+  emit("storage_end", bind, by34);
+  // The off-grid points: inputs 1 and 124, their largest value (input 119), the value of
+  // inputs 12, 26, 84 and 105, input 112, point 204's two inner levels.
+  const std::vector<double> fine1 = {0.857, 0.893, 0.789, 0.876, 0.817, 0.805, 0.891, 0.797, 0.833};
+  const std::vector<double> fine124 = {2.106, 2.032, 2.093, 2.05, 2.094, 2.089, 2.029, 2.073, 2.055};
+  for (std::size_t j = 0; j < fine.size(); ++j) put_row(fine[j], {1, 124}, {fine1[j], fine124[j]});
+  emit("off_grid_ends", aim, by34);
+  const std::vector<double> fine119 = {3.926, 3.715, 3.868, 3.763, 3.875, 3.865, 3.784, 3.832, 3.803};
+  for (std::size_t j = 0; j < fine.size(); ++j) put_row(fine[j], {119, 112}, {fine119[j], fine[j] == 21 ? 2.199 : 2.2});
+  put_row(204, {66, 116}, {1.55, 2.2});
+  emit("off_grid_cells", aim, by28);
+  const std::vector<double> fine12 = {1.509, 1.573, 1.384, 1.7, 1.424, 1.398, 1.455, 1.371, 1.398};
+  for (std::size_t j = 0; j < fine.size(); ++j)
+    put_row(fine[j], {12, 26, 84, 105}, {fine12[j], fine12[j], fine12[j], fine12[j]});
+  emit("off_grid_linked", aim, by31);
+  // The coordinates of the off-grid points at their bounds.
+  const std::vector<std::pair<std::vector<int>, std::vector<int>>> fine_bounds = {
+      {{}, {37, 100, 112, 122, 123}},
+      {{2, 3, 18, 19, 20}, {112}},
+      {{15, 52}, {37, 100, 112, 122, 123}},
+      {{2, 18, 19, 20, 21, 96}, {112}},
+      {{15}, {37, 100, 112, 122, 123}},
+      {{2, 15, 18, 19, 20, 48, 73, 82, 96, 117}, {}},
+      {{2, 3, 18, 19, 20, 96, 117}, {37, 112}},
+      {{2, 15, 18, 19, 20, 48, 73, 82, 96, 117}, {37, 112, 122, 123}},
+      {{2, 3, 15, 18, 19, 20, 48, 73, 82, 96, 117}, {37, 112, 122, 123}}};
+  for (std::size_t j = 0; j < fine.size(); ++j) {
+    for (int k : fine_bounds[j].first) cells.push_back({fine[j], k, design_ranges()[static_cast<std::size_t>(k - 1)].low});
+    for (int k : fine_bounds[j].second) cells.push_back({fine[j], k, design_ranges()[static_cast<std::size_t>(k - 1)].upp});
+  }
+  emit("off_grid_at_bounds", aim, by28);
+  // Input 117 reaches 3.5 at point 23 alone; input 37 is 0.7 at points 95, 121, 220, 231.
+  put_row(23, {117}, {3.5});
+  for (int i : {95, 121, 220, 231}) put_row(i, {37}, {0.7});
+  emit("rare_bound_cells", aim, by34);
+  f.push_back(bound_cells_of(head("off_grid_bound_cells", aim, by26), fine, 118, 79));
+
+  // Groups of equal values: within each off-grid point; the 40 points that hold point 514's
+  // values in 65 inputs, the 43 that hold them in 58; point 313's linked values.
+  const std::vector<std::vector<int>> equal = {{2, 18, 19, 20}, {7, 29},  {12, 26, 84, 105}, {16, 46, 65},
+                                               {48, 73, 82},     {54, 56}, {58, 70},          {74, 75}};
+  f.push_back(equal_inputs(head("off_grid_equal", bind, by25), fine, equal));
+  const std::vector<int> group40 = joined({281, 346, 357, 372, 387, 396, 402, 409, 414, 421, 430, 435, 440, 449, 454,
+                                           458, 461, 465, 469, 474, 478, 481, 485, 489, 492, 494, 497, 499, 502},
+                                          range(504, 514));
+  const std::vector<int> group43 = joined(group40, {382, 425, 445});
+  const std::vector<int> group44 = joined(without(group43, {281}), {340, 366});
+  const std::vector<int> held65 = spans({{1, 3}, {6, 10}, {14, 15}, {17, 18}, {21, 21}, {25, 25}, {28, 30}, {33, 40},
+                                         {53, 68}, {78, 78}, {92, 93}, {95, 98}, {100, 100}, {103, 103}, {108, 108},
+                                         {111, 124}});
+  const std::vector<int> held58 = spans({{1, 3}, {6, 10}, {14, 15}, {17, 18}, {21, 21}, {25, 25}, {28, 30}, {33, 40},
+                                         {53, 53}, {55, 57}, {59, 68}, {78, 78}, {92, 93}, {95, 98}, {100, 100},
+                                         {103, 103}, {108, 108}, {111, 113}, {117, 118}, {120, 122}, {124, 124}});
+  auto held_cells = [&](const std::vector<int>& ks) {
+    std::vector<input_value> out;
+    for (int k : ks) out.push_back({k, last[static_cast<std::size_t>(k - 1)]});
+    return out;
+  };
+  f.push_back(common_values(head("group40_common", aim, by34), group40, held65, without(inputs, held65)));
+  f.push_back(exclusive_values(head("group40_values", aim, by34), group40, held_cells(held65)));
+  f.push_back(common_values(head("group43_common", aim, by31), group43, held58, without(inputs, held58)));
+  f.push_back(exclusive_values(head("group43_values", aim, by31), group43, held_cells(held58)));
+  f.push_back(agreement_with(head("group40_near", aim, by26), 514, held65, {382, 445}, {63, 63}));
+  f.push_back(agreement_with(head("group40_agree", aim, by26), 514, inputs, without(group40, {514}), {75, 98}));
+  f.push_back(agreement_with(head("group43_near", aim, by31), 514, held58, {340, 366}, {40, 40}));
+  f.push_back(agreement_with(head("group43_others", aim, by31), 514, held58, without(all, group43), {0, 40}));
+  f.push_back(agreement_with(head("group43_agree", aim, by32), 514, inputs, without(group43, {514}), {69, 124}));
+  f.push_back(agreement_with(head("group43_apart", aim, by32), 514, inputs, without(all, group43), {0, 54}));
+  f.push_back(group_separation(head("group43_differing", aim, by31), {group43, false, 12, 0.0, 0.0}));
+  f.push_back(agreement_with(head("group44_agree", aim, by28), 281, inputs, group44, {47, 82}));
+  f.push_back(agreement_with(head("group44_others", aim, by28), 281, inputs, without(range(314, 514), group44),
+                             {0, 38}));
+  f.push_back(exclusive_values(head("point313_linked", aim, by28), {313},
+                               {{12, 2.0}, {26, 2.0}, {84, 2.0}, {105, 2.0}, {16, 2.0}, {46, 2.0}, {65, 2.0},
+                                {48, 1.0}, {73, 1.0}, {82, 1.0}, {58, 1.6}, {70, 1.6}, {54, 1.2}, {56, 1.2},
+                                {74, 1.2}, {75, 1.2}}));
+
+  // The two runs of the list, as points of the 544.
+  f.push_back(positions_from(head("first_run", aim, by31), "g10", {1, 312}, without(range(1, 315), {13, 218, 292})));
+  f.push_back(positions_from(head("second_run", aim, by31), "g10", {313, 514}, range(316, 544)));
+  f.push_back(selection_overlap(head("shared_with_g19", bind, by26), "g10", "g19", 382));
+  f.push_back(selection_overlap(head("shared_with_g20", bind, by26), "g10", "g20", 449));
+
+  // Pairs and neighbours.
+  f.push_back(differing_coordinates(head("differing_others", aim, by30), 382, 445, 12, 21));
+  f.push_back(common_columns(head("pair_21_204", aim, by28), {21, 204}, inputs, 48));
+  f.push_back(group_separation(head("off_grid_differing", aim, by28), {without(fine, {204}), false, 108, 0.0, 0.0}));
+  f.push_back(group_separation(head("off_grid_differing_204", aim, by28), {without(fine, {21}), false, 108, 0.0, 0.0}));
+  f.push_back(group_separation(head("first_part_differing", aim, by32),
+                               {without(range(1, 313), {204, 309}), false, 110, 0.0, 0.0}));
+  f.push_back(agreement_with(head("pair_120_309", aim, by32), 120, inputs, {309}, {21, 21}));
+  f.push_back(group_separation(head("neighbours_first_part", aim, by26), {range(1, 312), true, 117, 0.0, 0.0}));
+  f.push_back(group_separation(head("neighbours_second_part", aim, by26), {range(314, 514), true, 26, 0.0, 0.0}));
+
+  // Distances, given to two or three decimals: in physical units (g23, g30), in unit
+  // coordinates (g26, g31, g34).
+  const std::vector<int> spread = without(range(1, 312), joined(fine, {2, 120, 281, 309}));
+  f.push_back(coordinate_floor(head("off_grid_apart", aim, by23), fine, fine, 0.135));
+  f.push_back(coordinate_floor(head("off_grid_to_grid", aim, by23), fine, coarse, 1.815));
+  f.push_back(coordinate_floor(head("grid_apart", aim, by23), coarse, coarse, 0.595));
+  f.push_back(nearest_window(head("off_grid_nearest", aim, by31), fine, {0.085, 0.615}));
+  f.push_back(distance_floor(head("off_grid_to_coarse", aim, by34), fine, coarse, 1.235));
+  f.push_back(distance_floor(head("coarse_apart", aim, by34), coarse, coarse, 0.4165));
+  f.push_back(distance_floor(head("first_part_apart", aim, by25), without(range(1, 313), fine),
+                             without(range(1, 313), fine), 3.025));
+  f.push_back(nearest_window(head("nearest_spread", aim, by34), spread, {3.7095, 4.4635}));
+  f.push_back(nearest_window(head("nearest_others", aim, by34), without(all, spread), {0.0, 3.1495}));
+
+  // Counts per column and per level.
+  const column_measure distinct = column_measure::distinct_values;
+  f.push_back(column_extremes(head("column_distinct", aim, by30), distinct, inputs, {122, 14}, {116, 49}));
+  f.push_back(column_extremes(head("column_at_lower", aim, by31), column_measure::at_lower, inputs, {37, 4}, {21, 207}));
+  f.push_back(column_extremes(head("column_at_upper", aim, by31), column_measure::at_upper, inputs, {117, 1}, {63, 122}));
+  std::vector<int> narrow;
+  for (int k = 1; k <= 124; ++k)
+    if (design_ranges()[static_cast<std::size_t>(k - 1)].low_milli == 700 &&
+        design_ranges()[static_cast<std::size_t>(k - 1)].upp_milli == 2200)
+      narrow.push_back(k);
+  f.push_back(column_extremes(head("column_distinct_narrow", aim, by27), distinct, narrow, {0, 32}, {0, 40}));
+  f.push_back(column_extremes(head("column_lower_narrow", aim, by26), column_measure::at_lower, narrow, {0, 4}, {0, 207}));
+  f.push_back(column_extremes(head("column_upper_narrow", aim, by26), column_measure::at_upper, narrow, {0, 4}, {0, 122}));
+  // The other bound classes: distinct values, points at xlow and at xupp per column.
+  struct class_counts {
+    std::vector<int> columns;
+    column_count_at distinct_low, distinct_high, lower_low, lower_high, upper_low, upper_high;
+  };
+  const std::vector<class_counts> classes = {
+      {{10}, {10, 44}, {10, 44}, {10, 37}, {10, 37}, {10, 15}, {10, 15}},
+      {{67, 113}, {67, 45}, {113, 45}, {0, 8}, {0, 16}, {0, 10}, {0, 67}},
+      {{114, 115}, {115, 39}, {114, 40}, {0, 14}, {0, 20}, {0, 35}, {0, 54}},
+      {{116, 117}, {117, 45}, {116, 49}, {0, 11}, {0, 83}, {117, 1}, {0, 9}},
+      {{118, 119, 120, 121}, {120, 42}, {118, 44}, {0, 7}, {0, 144}, {0, 8}, {0, 103}},
+      {{122, 123}, {122, 14}, {123, 15}, {0, 16}, {0, 68}, {0, 73}, {0, 104}},
+      {{124}, {124, 29}, {124, 29}, {124, 40}, {124, 40}, {124, 40}, {124, 40}}};
+  for (const class_counts& c : classes) {
+    std::string of = "(";
+    of += std::to_string(c.columns.front()) + ")";
+    f.push_back(column_extremes(head("class_distinct" + of, aim, by27), distinct, c.columns, c.distinct_low,
+                                c.distinct_high));
+    f.push_back(column_extremes(head("class_at_lower" + of, aim, by26), column_measure::at_lower, c.columns,
+                                c.lower_low, c.lower_high));
+    f.push_back(column_extremes(head("class_at_upper" + of, aim, by26), column_measure::at_upper, c.columns,
+                                c.upper_low, c.upper_high));
+  }
+  f.push_back(levels_among(head("column_levels", aim, by23), all, {{1, 700, 122}, {1, 750, 49}, {37, 700, 4}}));
+  f.push_back(table_levels(head("most_frequent_value", aim, by28), {{700, 7222, 7222}}));
+  f.push_back(levels_among(head("second_part_levels", aim, by23), range(313, 514), {{21, 700, 191}, {1, 700, 109}}));
+  f.push_back(levels_among(head("gathered_levels", aim, by28), range(314, 514),
+                           {{11, 700, 181}, {17, 700, 172}, {18, 700, 170}, {18, 750, 31}, {21, 700, 190},
+                            {69, 700, 174}, {85, 700, 159}, {96, 700, 154}, {67, 2200, 43}}));
+
+  // Cells at the bounds: per point, and per stretch of the list (shares to a tenth of a
+  // per cent, means to a hundredth).
+  std::vector<column_bounds> bounds;
+  for (const design_range& r : design_ranges()) bounds.push_back({r.low, r.upp});
+  const window any{0.0, 124.0};
+  struct point_bounds {
+    int point;
+    window lower, upper;
+    std::string source;
+  };
+  const std::vector<point_bounds> at_bounds = {
+      {2, {51, 51}, {3, 3}, by30},   {120, {12, 12}, any, by28}, {281, {17, 17}, {4, 4}, by31},
+      {309, {10, 10}, any, by28},   {313, {9, 9}, {7, 7}, by26}, {468, {59, 59}, any, by30},
+      {321, any, {16, 16}, by30},   {514, {39, 39}, any, by25}};
+  for (const point_bounds& b : at_bounds)
+    f.push_back(cells_on_bounds(head("bound_cells(" + std::to_string(b.point) + ")", aim, b.source), bounds, {b.point},
+                                b.lower, b.upper));
+  auto share = [](int points, double percent) {
+    const double n = points * 124.0;
+    return window{std::ceil(n * (percent - 0.05) / 100.0), std::floor(n * (percent + 0.05) / 100.0)};
+  };
+  auto mean = [](int points, double per_point, double half) {
+    return window{std::ceil(points * (per_point - half)), std::floor(points * (per_point + half))};
+  };
+  f.push_back(cells_on_bounds(head("bounds_1_312", aim, by30), bounds, range(1, 312), share(312, 2.8), share(312, 2.6)));
+  f.push_back(cells_on_bounds(head("bounds_313_514", aim, by30), bounds, range(313, 514), share(202, 26.3),
+                              share(202, 4.9)));
+  f.push_back(cells_on_bounds(head("bounds_1_313", aim, by32), bounds, range(1, 313), share(313, 2.8), share(313, 2.6)));
+  f.push_back(cells_on_bounds(head("bounds_314_514", aim, by32), bounds, range(314, 514), share(201, 26.3),
+                              share(201, 4.9)));
+  f.push_back(cells_on_bounds(head("bounds_mean_1_312", aim, by27), bounds, range(1, 312), mean(312, 3.45, 0.005),
+                              mean(312, 3.16, 0.005)));
+  f.push_back(cells_on_bounds(head("bounds_mean_314_514", aim, by27), bounds, range(314, 514), mean(201, 32.7, 0.05),
+                              mean(201, 6.03, 0.005)));
+  f.push_back(cells_on_bounds(head("bounds_lower_region", aim, by34), bounds, joined(range(314, 514), {2, 120, 281, 309}),
+                              share(205, 26.2), {0.0, 205 * 124.0}));
+}
+
+// The 514 points as the models of the set describe them beside the structure above: the
+// cell grid, the column bounds and levels, the stated cells, the rows that hold the last
+// row's values, and the counts, bound cells and distances of the parts. What is structure
+// and holds of the committed table binds; the statistics, and the stated rows, cells and
+// groups at positions the committed table does not keep, are targets.
+void add_g22_statements_c(set_fact_list& f) {
+  const g10_structure& g = g10_set_structure();
+  auto head = [](const std::string& what, strength tag, const std::string& source) {
+    return property_head{"g22.s." + what, tag, source};
+  };
+  const std::string all_models = "models of the 514 points";
+  const std::vector<int> all = range(1, 514), inputs = range(1, 124);
+  const std::vector<int> fine = {4, 9, 11, 13, 17, 21, 27, 48, 204};
+  const std::vector<int> grid = without(all, fine);
+  const std::vector<int> spread = without(range(1, 312), joined(fine, {2, 120, 281, 309}));
+  const std::vector<int> low_rows = joined({2, 120, 281, 309}, range(314, 514));
+  std::vector<double> xlow, xupp;
+  std::vector<column_bounds> bounds;
+  for (const design_range& r : design_ranges()) {
+    xlow.push_back(r.low);
+    xupp.push_back(r.upp);
+    bounds.push_back({r.low, r.upp});
+  }
+  std::vector<int> narrow;
+  for (int k : inputs)
+    if (design_ranges()[k - 1].low_milli == 700 && design_ranges()[k - 1].upp_milli == 2200) narrow.push_back(k);
+
+  // Cells, bounds and levels.
+  f.push_back(levels_held(head("level_counts", aim, "g40 sample points"), 3, {{117, 3500, 1}}));
+  const column_measure distinct = column_measure::distinct_values;
+  for (const auto& [k, n] : std::vector<std::pair<int, int>>{{10, 44},  {67, 45},  {113, 45}, {114, 40}, {115, 39},
+                                                             {116, 49}, {117, 45}, {118, 44}, {119, 44}, {120, 42},
+                                                             {121, 43}, {122, 14}, {123, 15}, {124, 29}})
+    f.push_back(column_extremes(head("column_distinct(" + std::to_string(k) + ")", aim, "g40, g42 sample points"),
+                                distinct, {k}, {k, n}, {k, n}));
+  f.push_back(column_extremes(head("column_at_lower_narrow", aim, "g42, g43 sample points"), column_measure::at_lower,
+                              narrow, {0, 4}, {21, 207}));
+  f.push_back(column_extremes(head("column_at_upper_narrow", aim, "g42, g43 sample points"), column_measure::at_upper,
+                              narrow, {0, 4}, {63, 122}));
+  // The points at each bound of the columns outside 0.7 to 2.2: (input, at xlow, at xupp).
+  std::vector<level_count> wide;
+  for (const auto& [k, at_low, at_upp] :
+       std::vector<std::tuple<int, int, int>>{{10, 37, 15},  {67, 8, 10},   {113, 16, 67}, {114, 14, 35}, {115, 20, 54},
+                                              {116, 11, 9},  {117, 83, 1},  {118, 20, 16}, {119, 7, 103}, {120, 7, 18},
+                                              {121, 144, 8}, {122, 16, 104}, {123, 68, 73}, {124, 40, 40}}) {
+    wide.push_back({k, design_ranges()[k - 1].low_milli, at_low});
+    wide.push_back({k, design_ranges()[k - 1].upp_milli, at_upp});
+  }
+  f.push_back(levels_among(head("wide_column_bounds", aim, "g42 sample points"), all, wide));
+  f.push_back(table_levels(head("frequent_levels", aim, "g43 sample points"), {{700, 7222, 7222}, {750, 3398, 3398}}));
+  f.push_back(bound_cells_of(head("fine_grid_cells", aim, "g41, g53 sample points"), fine, 118, 79));
+
+  // The rows and cells stated. Rows 1, 4 and 514 in full; the other cells that the table
+  // keeps bind, the rest are targets.
+  f.push_back(given_point(head("row(1)", bind, all_models), 1, row_values(g.row1)));
+  f.push_back(given_point(head("row(4)", bind, all_models), 4, row_values(g.row4)));
+  f.push_back(given_point(head("row(514)", bind, all_models), 514, row_values(g.row544)));
+  std::vector<cell_value> kept = {{2, 1, 0.7},   {2, 2, 1.25},  {2, 3, 0.7},    {2, 4, 0.7},   {2, 5, 0.85},
+                                  {2, 6, 1.15},  {2, 7, 1.25},  {2, 8, 0.7},    {2, 9, 1.85},  {2, 10, 2.15},
+                                  {2, 124, 2.35}, {3, 1, 1.5},  {3, 2, 0.9},    {3, 3, 1.55},  {3, 10, 2.05},
+                                  {5, 1, 1.85},  {6, 1, 1.0},   {7, 1, 2.2},    {8, 1, 1.05},  {9, 1, 0.893},
+                                  {10, 1, 2.05}, {11, 1, 0.789}, {12, 1, 1.65}, {13, 2, 0.7},  {204, 2, 0.7},
+                                  {204, 122, 2.0}, {204, 123, 2.0}, {4, 12, 1.509}, {48, 12, 1.371}};
+  for (int i = 504; i <= 513; ++i) kept.push_back({i, 124, 2.1});
+  f.push_back(stated_cells(head("telling_cells_kept", bind, all_models), kept));
+  const std::vector<cell_value> unmet = {
+      {2, 67, 1.9},     {2, 113, 2.2},    {2, 114, 2.35},   {2, 115, 3.0},    {2, 116, 1.85},  {2, 117, 1.5},
+      {2, 118, 2.5},    {2, 119, 3.55},   {2, 120, 3.55},   {2, 121, 2.5},    {2, 122, 2.0},   {2, 123, 1.5},
+      {3, 67, 1.8},     {3, 113, 2.45},   {3, 114, 2.65},   {3, 116, 3.15},   {3, 118, 4.15},  {3, 122, 1.6},
+      {3, 123, 2.0},    {3, 124, 1.9},    {5, 2, 0.75},     {5, 10, 1.8},     {5, 67, 2.25},   {5, 113, 1.35},
+      {5, 114, 2.85},   {5, 116, 1.9},    {5, 118, 3.05},   {5, 122, 1.5},    {5, 124, 2.25},  {13, 1, 0.876},
+      {13, 10, 2.233},  {13, 67, 2.332},  {13, 113, 2.14},  {13, 114, 2.125}, {13, 116, 2.554}, {13, 118, 3.412},
+      {13, 122, 1.998}, {13, 124, 2.05},  {21, 112, 2.199}, {23, 117, 3.5},   {204, 1, 0.833}, {204, 3, 0.7},
+      {204, 4, 0.848},  {204, 5, 0.805},  {204, 6, 0.797},  {204, 7, 1.041},  {204, 8, 1.539}, {204, 121, 2.796},
+      {204, 124, 2.055}, {314, 1, 0.95},  {314, 2, 0.7},    {314, 3, 0.75},   {314, 4, 0.7},   {314, 5, 0.8},
+      {314, 6, 0.75},   {314, 7, 1.25},   {314, 8, 1.15},   {314, 121, 2.6},  {314, 122, 1.95}, {314, 123, 1.5},
+      {314, 124, 2.35}, {468, 1, 0.7},    {468, 2, 0.7},    {468, 3, 0.7},    {468, 4, 0.85},  {468, 5, 0.75},
+      {468, 120, 3.6},  {468, 121, 2.5},  {468, 122, 1.85}, {468, 123, 1.7},  {468, 124, 1.5}, {9, 12, 1.573},
+      {11, 12, 1.384},  {13, 12, 1.7},    {17, 12, 1.424},  {21, 12, 1.398},  {27, 12, 1.455}, {204, 12, 1.398}};
+  f.push_back(stated_cells(head("telling_cells_unmet", aim, all_models), unmet));
+  // Row 313, the design at which g42 gives its limit: multiples of 0.1 but two.
+  const std::vector<double> reference = row_values(
+      "0.8 0.8 0.8 1.2 0.8 0.7 1.2 2.2 2.2 2.4 1.2 2.0 2.0 1.0 1.0 2.0 0.7 0.8 0.7 0.8 0.7 0.7 2.0 1.0 1.0 2.0 2.0 1.2 "
+      "1.2 1.6 2.0 1.2 1.8 1.2 1.2 1.2 2.0 1.6 1.6 0.7 1.4 1.4 1.0 1.4 1.2 2.0 1.0 1.0 1.0 1.0 1.0 0.7 1.2 1.2 1.5 1.2 "
+      "2.0 1.6 2.0 1.6 1.5 2.2 2.2 1.8 2.0 1.8 2.5 1.2 1.2 1.6 1.2 0.7 1.0 1.2 1.2 1.2 1.5 0.8 1.8 1.5 1.8 1.0 1.7 2.0 "
+      "1.5 1.2 1.45 1.2 1.2 0.7 0.9 1.2 1.5 1.6 1.2 0.75 1.2 1.6 1.4 1.8 2.1 1.8 1.5 1.8 2.0 2.0 2.0 1.5 1.0 2.0 2.0 "
+      "2.0 2.5 2.5 2.5 3.0 2.0 4.0 4.0 3.5 4.0 1.8 1.8 2.2");
+  f.push_back(given_point(head("row(313)", aim, "g42 sample points"), 313, reference));
+  std::vector<double> tenths;
+  for (int m = 700; m <= 4200; m += 100) tenths.push_back(milli_value(m));
+  const std::string tenth_sources = "g42, g43, g52 sample points";
+  f.push_back(count_spread(head("tenths(313)", aim, tenth_sources), tenths, 124, {313}, {122, 122}, {1, 1}));
+  f.push_back(count_spread(head("tenths_elsewhere", aim, tenth_sources), tenths, 124, without(all, {313}), {97, 124},
+                           {0, 0}));
+  f.push_back(equal_inputs(head("reference_groups", aim, "g43 sample points"), {313},
+                           {{7, 29}, {12, 26, 84, 105}, {16, 46, 65}, {48, 73, 82}, {54, 56}, {58, 70}, {74, 75}}));
+  f.push_back(mean_unit(head("mean(313)", aim, "g43 sample points"), {313}, {0.4945, 0.4955}));
+
+  // The rows that hold row 514's values (the committed table holds them at other positions).
+  const std::vector<int> singles = {14, 15, 17, 18, 21, 25, 78, 92, 93, 95, 96, 97, 98, 100, 103, 108};
+  const std::vector<int> cols65 =
+      joined(joined(joined(range(1, 3), range(6, 10)), joined(range(28, 30), range(33, 40))),
+             joined(joined(range(53, 68), range(111, 124)), singles));
+  const std::vector<int> cols58 = without(cols65, {54, 58, 114, 115, 116, 119, 123});
+  const std::vector<int> family43 = joined({281, 346, 357, 372, 382, 387, 396, 402, 409, 414, 421, 425, 430, 435, 440,
+                                            445, 449, 454, 458, 461, 465, 469, 474, 478, 481, 485, 489, 492, 494, 497,
+                                            499, 502},
+                                           range(504, 514));
+  const std::vector<int> family40 = without(family43, {382, 425, 445});
+  const std::vector<double> last = row_values(g.row544);
+  auto cells_of_last = [&](const std::vector<int>& cols) {
+    std::vector<input_value> out;
+    for (int k : cols) out.push_back({k, last[static_cast<std::size_t>(k - 1)]});
+    return out;
+  };
+  const std::string family_sources = "g37, g41, g43, g52 sample points";
+  f.push_back(common_values(head("last_eleven_common", aim, family_sources), range(504, 514), cols65,
+                            without(inputs, cols65)));
+  f.push_back(exclusive_values(head("holders_of_last_65", aim, family_sources), family40, cells_of_last(cols65)));
+  f.push_back(common_values(head("family43_common", aim, "g41, g53 sample points"), family43, cols58,
+                            without(inputs, cols58)));
+  f.push_back(exclusive_values(head("holders_of_last_58", aim, "g41, g53 sample points"), family43,
+                               cells_of_last(cols58)));
+  f.push_back(agreement_with(head("outside_family_agree", aim, "g41 sample points"), 514, cols65,
+                             without(all, family43), {0, 43}));
+  f.push_back(group_separation(head("family40_apart", aim, "g52 sample points"), {family40, false, 26, 0.0, 0.0}));
+  const std::vector<int> half_with_last = without(family43, {514});
+  f.push_back(agreement_with(head("half_with_last", aim, "g55 sample points"), 514, inputs, half_with_last, {62, 124}));
+  f.push_back(agreement_with(head("rest_with_last", aim, "g55 sample points"), 514, inputs, without(all, family43),
+                             {0, 61}));
+  f.push_back(common_columns(head("last_ten_agree", aim, "g42 sample points"), range(505, 514), inputs, 68));
+
+  // The later rows: columns 18 and 120 kept from one bound, and the columns that stay at
+  // their lower bound to the end of the table.
+  std::vector<level_count> clear;
+  for (int m = 800; m <= 2200; m += 50) clear.push_back({18, m, 0});
+  for (int m = 2500; m < 3450; m += 50) clear.push_back({120, m, 0});
+  f.push_back(levels_among(head("late_clear_of_bounds", aim, "g40 sample points"), range(314, 514), clear));
+  for (const auto& [k, from] :
+       std::vector<std::pair<int, int>>{{21, 391}, {17, 407}, {18, 407}, {96, 442}, {15, 443}, {1, 492}, {29, 497}}) {
+    const int low = design_ranges()[k - 1].low_milli;
+    const std::string name = "lower_to_end(" + std::to_string(k) + ")";
+    f.push_back(levels_among(head(name, aim, "g43 sample points"), range(from, 514), {{k, low, 514 - from + 1}}));
+  }
+
+  // Coordinates at a bound, per row (as coordinates that differ from the bound profile).
+  auto per_row = [&](const std::string& name, const std::vector<int>& rows, bool lower, window at, int most,
+                     const std::string& source) {
+    f.push_back(profile_differences(head(name, aim, source), rows, lower ? xlow : xupp, {124 - at.high, 124 - at.low},
+                                    most));
+  };
+  per_row("lower_329_514", range(329, 514), true, {14, 59}, 0, "g37 sample points");
+  per_row("lower_314_328", range(314, 328), true, {7, 52}, 0, "g37 sample points");
+  per_row("lower_early_grid", without(without(range(1, 313), fine), {2, 120, 281}), true, {0, 10}, 0,
+          "g37 sample points");
+  per_row("lower(2)", {2}, true, {51, 51}, 0, "g37, g41, g42, g53 sample points");
+  per_row("lower(120)", {120}, true, {12, 12}, 0, "g37 sample points");
+  per_row("lower(281)", {281}, true, {17, 17}, 0, "g37, g41 sample points");
+  per_row("lower_first_316", without(range(1, 316), {2, 281}), true, {0, 13}, 0, "g41 sample points");
+  per_row("lower_from_317", range(317, 514), true, {9, 59}, 0, "g41, g53 sample points");
+  per_row("lower_spread", spread, true, {0, 9}, 0, "g42, g43 sample points");
+  per_row("upper_spread", spread, false, {0, 9}, 0, "g42, g43 sample points");
+  per_row("lower_low_rows", low_rows, true, {7, 59}, 0, "g42, g43 sample points");
+  per_row("upper_low_rows", low_rows, false, {0, 16}, 0, "g42, g43 sample points");
+  per_row("lower_505_514", range(505, 514), true, {25, 42}, 0, "g42 sample points");
+  per_row("lower_most", all, true, {0, 59}, 468, "g40, g41, g43 sample points");
+  per_row("upper_most", all, false, {0, 16}, 321, "g40, g41, g43 sample points");
+  // The fine rows: (row, at xlow, at xupp).
+  for (const auto& [i, at_low, at_upp] :
+       std::vector<std::tuple<int, int, int>>{{4, 0, 5},   {9, 5, 1},   {11, 2, 5},  {13, 6, 1},  {17, 1, 5},
+                                              {21, 10, 0}, {27, 7, 2},  {48, 10, 4}, {204, 11, 4}}) {
+    const double lo = at_low, up = at_upp;
+    f.push_back(cells_on_bounds(head("bounds(" + std::to_string(i) + ")", aim, "g42, g50 sample points"), bounds, {i},
+                                {lo, lo}, {up, up}));
+  }
+  // Shares of the cells at a bound, stated in percent to one or two places: the windows
+  // are the counts that round to them.
+  f.push_back(cells_on_bounds(head("first_316_on_bounds", aim, "g53 sample points"), bounds, range(1, 316),
+                              {1115, 1118}, {998, 1001}));
+  f.push_back(cells_on_bounds(head("last_198_on_bounds", aim, "g53 sample points"), bounds, range(317, 514),
+                              {6519, 6543}, {0, 198 * 124}));
+  f.push_back(cells_on_bounds(head("low_rows_on_bounds", aim, "g43 sample points"), bounds, low_rows, {6648, 6672},
+                              {1208, 1232}));
+  f.push_back(cells_on_bounds(head("late_on_bounds", aim, "g52 sample points"), bounds, range(314, 514), {6543, 6567},
+                              {1209, 1233}));
+  f.push_back(cells_on_bounds(head("lower_314_338", aim, "g43 sample points"), bounds, range(314, 338), {532, 533},
+                              {0, 25 * 124}));
+  f.push_back(cells_on_bounds(head("lower_464_488", aim, "g43 sample points"), bounds, range(464, 488), {1049, 1051},
+                              {0, 25 * 124}));
+
+  // Distances over unit coordinates, and agreements of the fine rows.
+  f.push_back(nearest_window(head("nearest_spread_wide", aim, "g42, g52 sample points"), spread, {3.71, 4.47}));
+  f.push_back(nearest_window(head("nearest_outside_spread", aim, "g42, g50 sample points"), without(all, spread),
+                             {0.0, 3.15}));
+  f.push_back(nearest_window(head("nearest_special", aim, "g42, g52 sample points"),
+                             joined(fine, {2, 120, 281, 309, 313}), {0.0, 2.02}));
+  f.push_back(nearest_window(head("nearest_late", aim, "g52 sample points"), range(314, 514), {0.41, 3.15}));
+  f.push_back(nearest_window(head("closest_pair", aim, "g41, g52 sample points"), {11, 48}, {0.085, 0.095}));
+  f.push_back(distance_floor(head("closest_floor", aim, "g41, g52 sample points"), all, all, 0.085));
+  f.push_back(distance_floor(head("fine_apart_from_rest", aim, "g50 sample points"), fine, without(all, fine), 1.24));
+  f.push_back(distance_floor(head("grid_apart_unit", aim, "g52 sample points"), grid, grid, 0.42));
+  f.push_back(mean_unit(head("mean_late", aim, "g52 sample points"), range(314, 514), {0.315, 0.325}));
+  // Mean coordinate differences: two grid rows more than 0.5 apart, two fine rows at least 0.01.
+  f.push_back(group_separation(head("grid_mean_apart", aim, "g37 sample points"), {grid, false, 0, 62.0, 0.0}));
+  f.push_back(group_separation(head("fine_mean_apart", aim, "g37 sample points"), {fine, false, 0, 1.24, 0.0}));
+  f.push_back(common_columns(head("agree(21,204)", aim, "g40 sample points"), {21, 204}, inputs, 48));
+  f.push_back(common_columns(head("agree(48,204)", aim, "g40 sample points"), {48, 204}, inputs, 16));
+  f.push_back(differs_exactly(head("pair_columns", aim, "g41 sample points"), 382, 445, inputs, g.pair_columns));
+}
+
+property_head head_of(const selection_structure& s, const std::string& what, strength tag) {
+  return {s.name + ".s." + what, tag, s.source};
+}
+
+std::vector<column_bounds> design_bounds() {
+  std::vector<column_bounds> out;
+  for (const design_range& r : design_ranges()) out.push_back({r.low, r.upp});
+  return out;
+}
+
+// The bounds of every column in thousandths, but that column 117 ends at 3.45.
+std::vector<std::pair<int, int>> windows_without_3500() {
+  std::vector<std::pair<int, int>> out;
+  for (const design_range& r : design_ranges()) out.emplace_back(r.low_milli, r.upp_milli);
+  out[116].second = 3450;
+  return out;
+}
+
+// The row of table point POINT as given in full.
+std::vector<double> given_row(int point) {
+  for (const g10_given_cells& c : g10_set_structure().given)
+    if (c.point == point && c.first == 1 && !c.down) return row_values(c.values);
+  throw std::logic_error("no row of point " + std::to_string(point));
+}
+
+// g19: points 1 and 2 in full, the columns and their bounds, the two blocks and what their
+// points share, the family at its positions and the last eleven.
+void add_g19(set_fact_list& f, const selection_structure& s) {
+  const g10_structure& g = g10_set_structure();
+  const std::vector<int> all = range(1, g.inputs);
+  // Point 1 as stated; the committed table holds 1.95, not 0.8, in input 3.
+  f.push_back(given_point(head_of(s, "point(1)", aim), 1, given_row(16)));
+  f.push_back(given_point(head_of(s, "point(2)", bind), 2, given_row(312)));
+  f.push_back(column_windows(head_of(s, "column_windows", bind), range(1, s.size), windows_without_3500()));
+  f.push_back(column_extremes(head_of(s, "column_at_lower", aim), column_measure::at_lower, all, {35, 1}, {21, 220}));
+  f.push_back(column_extremes(head_of(s, "crowded_at_lower", aim), column_measure::at_lower, {11, 17, 18, 21, 69},
+                              {0, 195}, {21, 220}));
+  f.push_back(column_extremes(head_of(s, "crowded_at_upper", aim), column_measure::at_upper, {35, 63, 119}, {0, 103},
+                              {63, 122}));
+  f.push_back(column_extremes(head_of(s, "column_distinct", aim), column_measure::distinct_values, all, {122, 14},
+                              {116, 49}));
+  f.push_back(differing_coordinates(head_of(s, "differing", aim), 265, 348, 12, 13));
+  // Block 1: 2.9 % and 2.6 % of the cells at a bound, point 2 at 49 lower bounds; 15
+  // coordinates at most shared with an earlier point but 180 with 19, 6 with the one before.
+  const auto bounds = design_bounds();
+  const std::vector<int> first = range(1, 186), second = range(187, s.size);
+  f.push_back(cells_on_bounds(head_of(s, "spread_on_bounds", aim), bounds, first, {658, 680}, {589, 611}));
+  f.push_back(cells_on_bounds(head_of(s, "at_lower(2)", aim), bounds, {2}, {49, 49}, {0, 124}));
+  f.push_back(group_separation(head_of(s, "spread_sharing", aim), {without(first, {180}), false, 109, 0.0, 0.0}));
+  f.push_back(group_separation(head_of(s, "spread_sharing_180", aim), {without(first, {19}), false, 109, 0.0, 0.0}));
+  f.push_back(group_separation(head_of(s, "spread_neighbours", aim), {first, true, 118, 0.0, 0.0}));
+  // Block 2: 25.1 % and 4.7 % at a bound, 1.25 or more from point 2 (the others of block 1
+  // 2.65 or more), neighbours up to 401 share at most 53 coordinates.
+  f.push_back(cells_on_bounds(head_of(s, "gathered_on_bounds", aim), bounds, second, {6989, 7016}, {1298, 1325}));
+  f.push_back(distance_floor(head_of(s, "gathered_from_2", aim), {2}, second, 1.245));
+  f.push_back(distance_floor(head_of(s, "spread_from_2", aim), {2}, without(first, {2}), 2.645));
+  f.push_back(group_separation(head_of(s, "gathered_neighbours", aim), {range(187, 401), true, 71, 0.0, 0.0}));
+  // The family: the 58 values of point 411 at the stated positions and nowhere else; 63 or
+  // more coordinates in common with point 401, no other point more than 47.
+  const std::vector<int> common = without(all, g.ssss_inputs);
+  const std::vector<double> last = row_values(g.row544);
+  std::vector<input_value> values58;
+  for (int k : without(common, g.family_off_common)) values58.push_back({k, last[static_cast<std::size_t>(k - 1)]});
+  f.push_back(exclusive_values(head_of(s, "family", bind), s.family_positions, values58));
+  f.push_back(agreement_with(head_of(s, "family_near_401", aim), 401, all, s.family_positions, {63, 124}));
+  f.push_back(agreement_with(head_of(s, "others_from_401", aim), 401, all, without(range(1, s.size), s.family_positions),
+                             {0, 47}));
+  // The last eleven hold one value in 65 columns and vary in the 59 others, 26 to 47 apart.
+  // The committed table's last eleven share input 11 as well.
+  f.push_back(common_values(head_of(s, "last_eleven", aim), range(401, s.size), common, g.ssss_inputs));
+  f.push_back(group_separation(head_of(s, "last_eleven_apart", aim), {range(401, s.size), true, 26, 0.0, 0.0}));
+}
+
+// g20: its columns and bounds, the census of its values and the cells at a lower bound by
+// blocks of points.
+void add_g20(set_fact_list& f, const selection_structure& s) {
+  f.push_back(column_span(head_of(s, "column_span", bind)));
+  f.push_back(distinct_values(head_of(s, "distinct_values", aim), 724));
+  f.push_back(bound_totals(head_of(s, "bound_totals", aim), 8003, 2153));
+  // 2.8 %, 9.1 % and 27.8 % of the values at their lower bound.
+  const auto bounds = design_bounds();
+  f.push_back(cells_on_bounds(head_of(s, "lower_share(1)", aim), bounds, range(1, 200), {682, 706}, {0, 24800}));
+  f.push_back(cells_on_bounds(head_of(s, "lower_share(201)", aim), bounds, range(201, 300), {1123, 1134}, {0, 12400}));
+  f.push_back(cells_on_bounds(head_of(s, "lower_share(301)", aim), bounds, range(301, s.size), {6160, 6181},
+                              {0, 22196}));
+}
+
+// g21: its columns and bounds, its census, the coordinate 12 of the fine points and the one
+// grid point that holds its multiples.
+void add_g21(set_fact_list& f, const selection_structure& s) {
+  f.push_back(column_windows(head_of(s, "column_windows", bind), range(1, s.size), windows_without_3500()));
+  f.push_back(distinct_values(head_of(s, "distinct_values", aim), 724));
+  f.push_back(column_extremes(head_of(s, "column_distinct", aim), column_measure::distinct_values, range(1, 124),
+                              {0, 14}, {0, 50}));
+  f.push_back(levels_among(head_of(s, "lower_in_column(1)", aim), range(1, s.size), {{1, 700, 134}}));
+  // Stated to the thousandth; the committed fine points derive input 12 from point 4's
+  // 1.509 and lie a thousandth below the stated values at six of them.
+  f.push_back(stated_cells(head_of(s, "fine_coordinate(12)", aim),
+                           {{4, 12, 1.509}, {8, 12, 1.573}, {11, 12, 1.384}, {14, 12, 1.453}, {17, 12, 1.424},
+                            {21, 12, 1.7}, {25, 12, 1.398}, {36, 12, 1.455}, {51, 12, 1.371}, {193, 12, 1.398}}));
+  // Coordinate 12 at 2.0 and its multiples 0.5 to 2 in the 26 other inputs.
+  const std::vector<std::pair<double, std::vector<int>>> multiples = {
+      {0.5, {48, 73, 82}}, {0.6, {11, 45, 54, 56, 74, 75}}, {0.75, {77}}, {0.8, {58, 60, 70}}, {0.9, {33, 81}},
+      {1.0, {12, 13, 16, 23, 26, 46, 65, 84, 105}}, {1.05, {101}}, {1.1, {62}}, {2.0, {121}}};
+  std::vector<input_value> at_2;
+  for (const auto& [m, inputs] : multiples)
+    for (int k : inputs) at_2.push_back({k, milli_value(static_cast<int>(std::lround(m * 2000.0)))});
+  f.push_back(exclusive_values(head_of(s, "multiples_only_228", aim), {228}, at_2));
+}
 
 set_fact_list facts_of(const selection_structure& s) {
   const g10_structure& g = g10_set_structure();
@@ -47,6 +649,9 @@ set_fact_list facts_of(const selection_structure& s) {
     f.push_back(positions_from(head(part.name, strength::binding), "g10", {part.first, part.last}, part.points));
   for (const auto& [other, count] : s.shares)
     f.push_back(selection_overlap(head("shared_with_" + other, strength::binding), "g10", other, count));
+  if (s.name == "g19") add_g19(f, s);
+  if (s.name == "g20") add_g20(f, s);
+  if (s.name == "g21") add_g21(f, s);
   if (s.name == "g22") {
     f.push_back(selections_cover(head("cover", strength::binding), "g10", {"g19", "g20", "g21", "self"}, 321));
     f.push_back(g22_trend_end_statement());
@@ -64,6 +669,8 @@ set_fact_list facts_of(const selection_structure& s) {
     const std::string models = "models of the 514 points";
     f.push_back(bound_totals(head("bound_totals", strength::target, models), 7652, 2206));
     f.push_back(differing_coordinates(head("differing", strength::target, models), 382, 445, 12, 12));
+    add_g22_statements_b(f);
+    add_g22_statements_c(f);
   }
   return f;
 }
