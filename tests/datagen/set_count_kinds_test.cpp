@@ -8,6 +8,7 @@
 
 #include "datagen/facts/design_ranges.h"
 #include "datagen/properties/set_property_kinds.h"
+#include "tests/datagen/design_table_fixture.h"
 
 namespace quivane::datagen {
 namespace {
@@ -17,8 +18,7 @@ constexpr int inputs = 124;
 
 // Point i holds level (i + k) mod 3 of column k; column 7 holds its lower bound throughout,
 // column 9 level i - 1, and column 11 its upper bound at points 1 to 4.
-struct small_table {
-  std::vector<double> s = std::vector<double>(points * inputs);
+struct small_table : design_table<points> {
   small_table() {
     for (int k = 1; k <= inputs; ++k)
       for (int i = 1; i <= points; ++i) set(i, k, (i + k) % 3);
@@ -28,31 +28,12 @@ struct small_table {
     }
     for (int i = 1; i <= 4; ++i) set(i, 11, design_ranges()[10].levels() - 1);
   }
-  void set(int i, int k, int level) { at(i, k) = milli_value(design_ranges()[k - 1].level_milli(level)); }
-  double& at(int i, int k) { return s[(i - 1) + (k - 1) * points]; }
-  property_result check(const set_property& p) const {
-    set_tables t;
-    t.self = {points, inputs, s.data()};
-    return p.check(t);
-  }
 };
 
 property_head head(const char* name) { return {name, strength::binding, "fixture"}; }
 
-struct count_case {
-  const char* fault;
-  std::function<void(small_table&)> corrupt;
-};
-
-void expect_holds_then_fails(const set_property& p, const std::vector<count_case>& cases) {
-  const property_result made = small_table().check(p);
-  EXPECT_TRUE(made.held) << p.name() << " as made: " << made.detail;
-  for (const count_case& c : cases) {
-    small_table t;
-    c.corrupt(t);
-    const property_result r = t.check(p);
-    EXPECT_FALSE(r.held) << p.name() << ", " << c.fault << ": " << r.detail;
-  }
+void expect_holds_then_fails(const set_property& p, const std::vector<table_fault<small_table>>& faults) {
+  expect_kind_holds_then_fails(p, faults, small_table());
 }
 
 TEST(SetCountKinds, ColumnExtremes) {

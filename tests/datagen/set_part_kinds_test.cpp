@@ -8,6 +8,7 @@
 
 #include "datagen/facts/design_ranges.h"
 #include "datagen/properties/set_part_kinds.h"
+#include "tests/datagen/design_table_fixture.h"
 
 namespace quivane::datagen {
 namespace {
@@ -20,40 +21,22 @@ constexpr int level[points] = {0, 1, 3, 5, 8, 10};
 // points differ in every coordinate by the same number of levels, (1, 2) is the closest
 // pair and (1, 6) the farthest; point 1 lies at the lower bound in all columns but 2, and
 // point 6 at the upper bound of the 11-level columns 122 and 123.
-struct small_table {
-  std::vector<double> s = std::vector<double>(points * inputs);
+struct small_table : design_table<points> {
   small_table() {
     for (int k = 1; k <= inputs; ++k)
       for (int i = 1; i <= points; ++i) set(i, k, k == 2 ? 10 - level[i - 1] : level[i - 1]);
-  }
-  void set(int i, int k, int l) { at(i, k) = milli_value(design_ranges()[k - 1].level_milli(l)); }
-  double& at(int i, int k) { return s[(i - 1) + (k - 1) * points]; }
-  property_result check(const set_property& p) const {
-    set_tables t;
-    t.self = {points, inputs, s.data()};
-    return p.check(t);
   }
 };
 
 property_head head(const char* name) { return {name, strength::binding, "fixture"}; }
 
-struct fault {
-  const char* what;
-  std::function<void(small_table&)> corrupt;
-};
+using fault = table_fault<small_table>;
 
 void expect_holds_then_fails(const set_property& p, const std::vector<fault>& faults,
                              const std::function<void(small_table&)>& made = [](small_table&) {}) {
   small_table base;
   made(base);
-  const property_result r = base.check(p);
-  EXPECT_TRUE(r.held) << p.name() << " as made: " << r.detail;
-  for (const fault& f : faults) {
-    small_table t = base;
-    f.corrupt(t);
-    const property_result c = t.check(p);
-    EXPECT_FALSE(c.held) << p.name() << ", " << f.what << ": " << c.detail;
-  }
+  expect_kind_holds_then_fails(p, faults, base);
 }
 
 std::vector<int> all_points() { return {1, 2, 3, 4, 5, 6}; }
