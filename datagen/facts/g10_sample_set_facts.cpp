@@ -115,9 +115,7 @@ void add_columns(set_fact_list& f, const g10_structure& g) {
   // 14 (input 122) to 50 (input 116) distinct values a column, 32 (input 112) to 41 in the
   // columns from 0.7 to 2.2; 4 (input 37) to 229 (input 21) points at the lower bound, 1
   // (input 117) to 125 (input 63) at the upper.
-  std::vector<int> narrow;
-  for (int k = 1; k <= g.inputs; ++k)
-    if (design_ranges()[k - 1].low_milli == 700 && design_ranges()[k - 1].upp_milli == 2200) narrow.push_back(k);
+  const std::vector<int> narrow = narrow_design_columns();
   const std::vector<int> all = range(1, g.inputs);
   const column_measure distinct = column_measure::distinct_values;
   f.push_back(column_extremes(head("column_distinct", aim), distinct, all, {122, 14}, {116, 50}));
@@ -145,8 +143,7 @@ void add_order(set_fact_list& f, const g10_structure& g) {
 // on-grid clustered points: 215 at 0.7 in input 21, 121 at 2.2 in input 63, 133 at 2.0 in
 // input 37, 152 at 2.5 in input 121.
 void add_parts(set_fact_list& f, const g10_structure& g) {
-  std::vector<column_bounds> bounds;
-  for (const design_range& r : design_ranges()) bounds.push_back({r.low, r.upp});
+  const std::vector<column_bounds> bounds = design_column_bounds();
   f.push_back(cells_on_bounds(head("spread_on_bounds", aim), bounds, spread_points(g), {936, 936}, {950, 950}));
   f.push_back(
       cells_on_bounds(head("clustered_on_bounds", aim), bounds, clustered_points(g), {7290, 7290}, {1380, 1380}));
@@ -316,8 +313,7 @@ void add_model_part_statements(set_fact_list& f, const g10_structure& g) {
   f.push_back(mean_unit(head("mean_first_rows", aim, g11), without(range(1, 310), joined({2, 121, 218}, off)),
                         near2(0.50)));
   f.push_back(mean_unit(head("mean_last_rows", aim, g11), range(311, g.points), near2(0.33)));
-  std::vector<column_bounds> bounds;
-  for (const design_range& r : design_ranges()) bounds.push_back({r.low, r.upp});
+  const std::vector<column_bounds> bounds = design_column_bounds();
   // 2.8 % and 24.7 % to a tenth of a per cent.
   const double first = 310.0 * g.inputs, last = (g.points - 310.0) * g.inputs;
   f.push_back(cells_on_bounds(head("first_rows_at_lower", aim, g11), bounds, range(1, 310),
@@ -432,8 +428,7 @@ void add_other_models(set_fact_list& f, const g10_structure& g) {
                               g.family_off_common));
 
   // Cells at a bound and mean unit coordinates of the parts, as stated to the last digit.
-  std::vector<column_bounds> bounds;
-  for (const design_range& r : design_ranges()) bounds.push_back({r.low, r.upp});
+  const std::vector<column_bounds> bounds = design_column_bounds();
   const std::vector<int> grid_early = without(range(1, 310), fine);
   const std::vector<int> spread313 = joined(range(1, 310), range(313, 315));
   const std::vector<int> grid313 = without(spread313, fine);
@@ -526,6 +521,19 @@ void add_shared(set_fact_list& f, const g10_structure& g) {
 }
 
 }  // namespace
+
+std::vector<column_bounds> design_column_bounds() {
+  std::vector<column_bounds> out;
+  for (const design_range& r : design_ranges()) out.push_back({r.low, r.upp});
+  return out;
+}
+
+std::vector<int> narrow_design_columns() {
+  std::vector<int> out;
+  for (int k = 1; k <= static_cast<int>(design_ranges().size()); ++k)
+    if (design_ranges()[k - 1].low_milli == 700 && design_ranges()[k - 1].upp_milli == 2200) out.push_back(k);
+  return out;
+}
 
 const set_fact_list& g10_sample_set_facts() {
   static const set_fact_list facts = [] {

@@ -3,6 +3,8 @@
 // typed properties with strength and source; and the xrrrr set of g56 to g68.
 #pragma once
 
+#include <vector>
+
 #include "datagen/properties/set_property.h"
 
 namespace quivane::datagen {
@@ -18,5 +20,12 @@ const set_fact_list& g56_sample_set_facts();
 const set_fact_list& g2_sample_set_facts();
 // The set of g7 to g9 over the 84 inputs of ssss2opt.
 const set_fact_list& g7_sample_set_facts();
+
+struct column_bounds;
+
+// The bounds of the 124 design variables, column by column.
+std::vector<column_bounds> design_column_bounds();
+// The design variables bounded by 0.7 and 2.2.
+std::vector<int> narrow_design_columns();
 
 }  // namespace quivane::datagen

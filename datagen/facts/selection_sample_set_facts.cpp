@@ -34,25 +34,30 @@ std::vector<int> spans(std::initializer_list<std::pair<int, int>> runs) {
   return out;
 }
 
+// A fact of the 514 points, named under "g22.s.".
+property_head g22_head(const std::string& what, strength tag, const std::string& source) {
+  return {"g22.s." + what, tag, source};
+}
+
+// The nine off-grid points of the 514, by position.
+const std::vector<int> g22_fine = {4, 9, 11, 13, 17, 21, 27, 48, 204};
+
 void add_g22_statements_b(set_fact_list& f) {
-  auto head = [](const std::string& what, strength tag, const std::string& source) {
-    return property_head{"g22.s." + what, tag, source};
-  };
   const std::string by23 = "g23 sample points", by25 = "g25 sample points", by26 = "g26 sample points",
                     by27 = "g27 sample points", by28 = "g28 sample points", by30 = "g30 sample points",
                     by31 = "g31 sample points", by32 = "g32 sample points", by34 = "g34 sample points";
   const std::vector<int> all = range(1, 514), inputs = range(1, 124);
-  const std::vector<int> fine = {4, 9, 11, 13, 17, 21, 27, 48, 204};
+  const std::vector<int>& fine = g22_fine;
   const std::vector<int> coarse = without(all, fine);
   const std::vector<double> last = row_values(g10_set_structure().row544);  // point 514 in full
 
-  f.push_back(thousandths_grid(head("thousandths", bind, by30), 0.7, 4.2));
-  f.push_back(column_span(head("column_span", bind, by30)));
+  f.push_back(thousandths_grid(g22_head("thousandths", bind, by30), 0.7, 4.2));
+  f.push_back(column_span(g22_head("column_span", bind, by30)));
   // Every level of every column at least once; 3.5 in input 117 at one point only.
-  f.push_back(levels_held(head("every_level", bind, by23), 1, {{117, 3500, 1}}));
-  f.push_back(distinct_values(head("distinct_values", aim, by26), 683));
-  f.push_back(no_box_points(head("no_box_points", bind, by23)));
-  f.push_back(distinct_columns(head("distinct_columns", bind, by31)));
+  f.push_back(levels_held(g22_head("every_level", bind, by23), 1, {{117, 3500, 1}}));
+  f.push_back(distinct_values(g22_head("distinct_values", aim, by26), 683));
+  f.push_back(no_box_points(g22_head("no_box_points", bind, by23)));
+  f.push_back(distinct_columns(g22_head("distinct_columns", bind, by31)));
 
   // Stated cells, one fact per table that states them. Where the committed table departs
   // from a statement at one cell, the statement is a target.
@@ -61,7 +66,7 @@ void add_g22_statements_b(set_fact_list& f) {
     for (std::size_t j = 0; j < ks.size(); ++j) cells.push_back({i, ks[j], vs[j]});
   };
   auto emit = [&](const std::string& what, strength tag, const std::string& source) {
-    f.push_back(stated_cells(head(what, tag, source), cells));
+    f.push_back(stated_cells(g22_head(what, tag, source), cells));
     cells.clear();
   };
   // The corner: points 1 to 6, 513 and 514 in inputs 1 to 6, 46, 61 and 124.
@@ -144,13 +149,13 @@ void add_g22_statements_b(set_fact_list& f) {
   put_row(23, {117}, {3.5});
   for (int i : {95, 121, 220, 231}) put_row(i, {37}, {0.7});
   emit("rare_bound_cells", aim, by34);
-  f.push_back(bound_cells_of(head("off_grid_bound_cells", aim, by26), fine, 118, 79));
+  f.push_back(bound_cells_of(g22_head("off_grid_bound_cells", aim, by26), fine, 118, 79));
 
   // Groups of equal values: within each off-grid point; the 40 points that hold point 514's
   // values in 65 inputs, the 43 that hold them in 58; point 313's linked values.
   const std::vector<std::vector<int>> equal = {{2, 18, 19, 20}, {7, 29},  {12, 26, 84, 105}, {16, 46, 65},
                                                {48, 73, 82},     {54, 56}, {58, 70},          {74, 75}};
-  f.push_back(equal_inputs(head("off_grid_equal", bind, by25), fine, equal));
+  f.push_back(equal_inputs(g22_head("off_grid_equal", bind, by25), fine, equal));
   const std::vector<int> group40 = joined({281, 346, 357, 372, 387, 396, 402, 409, 414, 421, 430, 435, 440, 449, 454,
                                            458, 461, 465, 469, 474, 478, 481, 485, 489, 492, 494, 497, 499, 502},
                                           range(504, 514));
@@ -167,69 +172,69 @@ void add_g22_statements_b(set_fact_list& f) {
     for (int k : ks) out.push_back({k, last[static_cast<std::size_t>(k - 1)]});
     return out;
   };
-  f.push_back(common_values(head("group40_common", aim, by34), group40, held65, without(inputs, held65)));
-  f.push_back(exclusive_values(head("group40_values", aim, by34), group40, held_cells(held65)));
-  f.push_back(common_values(head("group43_common", aim, by31), group43, held58, without(inputs, held58)));
-  f.push_back(exclusive_values(head("group43_values", aim, by31), group43, held_cells(held58)));
-  f.push_back(agreement_with(head("group40_near", aim, by26), 514, held65, {382, 445}, {63, 63}));
-  f.push_back(agreement_with(head("group40_agree", aim, by26), 514, inputs, without(group40, {514}), {75, 98}));
-  f.push_back(agreement_with(head("group43_near", aim, by31), 514, held58, {340, 366}, {40, 40}));
-  f.push_back(agreement_with(head("group43_others", aim, by31), 514, held58, without(all, group43), {0, 40}));
-  f.push_back(agreement_with(head("group43_agree", aim, by32), 514, inputs, without(group43, {514}), {69, 124}));
-  f.push_back(agreement_with(head("group43_apart", aim, by32), 514, inputs, without(all, group43), {0, 54}));
-  f.push_back(group_separation(head("group43_differing", aim, by31), {group43, false, 12, 0.0, 0.0}));
-  f.push_back(agreement_with(head("group44_agree", aim, by28), 281, inputs, group44, {47, 82}));
-  f.push_back(agreement_with(head("group44_others", aim, by28), 281, inputs, without(range(314, 514), group44),
+  f.push_back(common_values(g22_head("group40_common", aim, by34), group40, held65, without(inputs, held65)));
+  f.push_back(exclusive_values(g22_head("group40_values", aim, by34), group40, held_cells(held65)));
+  f.push_back(common_values(g22_head("group43_common", aim, by31), group43, held58, without(inputs, held58)));
+  f.push_back(exclusive_values(g22_head("group43_values", aim, by31), group43, held_cells(held58)));
+  f.push_back(agreement_with(g22_head("group40_near", aim, by26), 514, held65, {382, 445}, {63, 63}));
+  f.push_back(agreement_with(g22_head("group40_agree", aim, by26), 514, inputs, without(group40, {514}), {75, 98}));
+  f.push_back(agreement_with(g22_head("group43_near", aim, by31), 514, held58, {340, 366}, {40, 40}));
+  f.push_back(agreement_with(g22_head("group43_others", aim, by31), 514, held58, without(all, group43), {0, 40}));
+  f.push_back(agreement_with(g22_head("group43_agree", aim, by32), 514, inputs, without(group43, {514}), {69, 124}));
+  f.push_back(agreement_with(g22_head("group43_apart", aim, by32), 514, inputs, without(all, group43), {0, 54}));
+  f.push_back(group_separation(g22_head("group43_differing", aim, by31), {group43, false, 12, 0.0, 0.0}));
+  f.push_back(agreement_with(g22_head("group44_agree", aim, by28), 281, inputs, group44, {47, 82}));
+  f.push_back(agreement_with(g22_head("group44_others", aim, by28), 281, inputs, without(range(314, 514), group44),
                              {0, 38}));
-  f.push_back(exclusive_values(head("point313_linked", aim, by28), {313},
+  f.push_back(exclusive_values(g22_head("point313_linked", aim, by28), {313},
                                {{12, 2.0}, {26, 2.0}, {84, 2.0}, {105, 2.0}, {16, 2.0}, {46, 2.0}, {65, 2.0},
                                 {48, 1.0}, {73, 1.0}, {82, 1.0}, {58, 1.6}, {70, 1.6}, {54, 1.2}, {56, 1.2},
                                 {74, 1.2}, {75, 1.2}}));
 
   // The two runs of the list, as points of the 544.
-  f.push_back(positions_from(head("first_run", aim, by31), "g10", {1, 312}, without(range(1, 315), {13, 218, 292})));
-  f.push_back(positions_from(head("second_run", aim, by31), "g10", {313, 514}, range(316, 544)));
-  f.push_back(selection_overlap(head("shared_with_g19", bind, by26), "g10", "g19", 382));
-  f.push_back(selection_overlap(head("shared_with_g20", bind, by26), "g10", "g20", 449));
+  f.push_back(positions_from(g22_head("first_run", aim, by31), "g10", {1, 312}, without(range(1, 315), {13, 218, 292})));
+  f.push_back(positions_from(g22_head("second_run", aim, by31), "g10", {313, 514}, range(316, 544)));
+  f.push_back(selection_overlap(g22_head("shared_with_g19", bind, by26), "g10", "g19", 382));
+  f.push_back(selection_overlap(g22_head("shared_with_g20", bind, by26), "g10", "g20", 449));
 
   // Pairs and neighbours.
-  f.push_back(differing_coordinates(head("differing_others", aim, by30), 382, 445, 12, 21));
-  f.push_back(common_columns(head("pair_21_204", aim, by28), {21, 204}, inputs, 48));
-  f.push_back(group_separation(head("off_grid_differing", aim, by28), {without(fine, {204}), false, 108, 0.0, 0.0}));
-  f.push_back(group_separation(head("off_grid_differing_204", aim, by28), {without(fine, {21}), false, 108, 0.0, 0.0}));
-  f.push_back(group_separation(head("first_part_differing", aim, by32),
+  f.push_back(differing_coordinates(g22_head("differing_others", aim, by30), 382, 445, 12, 21));
+  f.push_back(common_columns(g22_head("pair_21_204", aim, by28), {21, 204}, inputs, 48));
+  f.push_back(group_separation(g22_head("off_grid_differing", aim, by28), {without(fine, {204}), false, 108, 0.0, 0.0}));
+  f.push_back(group_separation(g22_head("off_grid_differing_204", aim, by28), {without(fine, {21}), false, 108, 0.0, 0.0}));
+  f.push_back(group_separation(g22_head("first_part_differing", aim, by32),
                                {without(range(1, 313), {204, 309}), false, 110, 0.0, 0.0}));
-  f.push_back(agreement_with(head("pair_120_309", aim, by32), 120, inputs, {309}, {21, 21}));
-  f.push_back(group_separation(head("neighbours_first_part", aim, by26), {range(1, 312), true, 117, 0.0, 0.0}));
-  f.push_back(group_separation(head("neighbours_second_part", aim, by26), {range(314, 514), true, 26, 0.0, 0.0}));
+  f.push_back(agreement_with(g22_head("pair_120_309", aim, by32), 120, inputs, {309}, {21, 21}));
+  f.push_back(group_separation(g22_head("neighbours_first_part", aim, by26), {range(1, 312), true, 117, 0.0, 0.0}));
+  f.push_back(group_separation(g22_head("neighbours_second_part", aim, by26), {range(314, 514), true, 26, 0.0, 0.0}));
 
   // Distances, given to two or three decimals: in physical units (g23, g30), in unit
   // coordinates (g26, g31, g34).
   const std::vector<int> spread = without(range(1, 312), joined(fine, {2, 120, 281, 309}));
-  f.push_back(coordinate_floor(head("off_grid_apart", aim, by23), fine, fine, 0.135));
-  f.push_back(coordinate_floor(head("off_grid_to_grid", aim, by23), fine, coarse, 1.815));
-  f.push_back(coordinate_floor(head("grid_apart", aim, by23), coarse, coarse, 0.595));
-  f.push_back(nearest_window(head("off_grid_nearest", aim, by31), fine, {0.085, 0.615}));
-  f.push_back(distance_floor(head("off_grid_to_coarse", aim, by34), fine, coarse, 1.235));
-  f.push_back(distance_floor(head("coarse_apart", aim, by34), coarse, coarse, 0.4165));
-  f.push_back(distance_floor(head("first_part_apart", aim, by25), without(range(1, 313), fine),
+  f.push_back(coordinate_floor(g22_head("off_grid_apart", aim, by23), fine, fine, 0.135));
+  f.push_back(coordinate_floor(g22_head("off_grid_to_grid", aim, by23), fine, coarse, 1.815));
+  f.push_back(coordinate_floor(g22_head("grid_apart", aim, by23), coarse, coarse, 0.595));
+  f.push_back(nearest_window(g22_head("off_grid_nearest", aim, by31), fine, {0.085, 0.615}));
+  f.push_back(distance_floor(g22_head("off_grid_to_coarse", aim, by34), fine, coarse, 1.235));
+  f.push_back(distance_floor(g22_head("coarse_apart", aim, by34), coarse, coarse, 0.4165));
+  f.push_back(distance_floor(g22_head("first_part_apart", aim, by25), without(range(1, 313), fine),
                              without(range(1, 313), fine), 3.025));
-  f.push_back(nearest_window(head("nearest_spread", aim, by34), spread, {3.7095, 4.4635}));
-  f.push_back(nearest_window(head("nearest_others", aim, by34), without(all, spread), {0.0, 3.1495}));
+  f.push_back(nearest_window(g22_head("nearest_spread", aim, by34), spread, {3.7095, 4.4635}));
+  f.push_back(nearest_window(g22_head("nearest_others", aim, by34), without(all, spread), {0.0, 3.1495}));
 
   // Counts per column and per level.
   const column_measure distinct = column_measure::distinct_values;
-  f.push_back(column_extremes(head("column_distinct", aim, by30), distinct, inputs, {122, 14}, {116, 49}));
-  f.push_back(column_extremes(head("column_at_lower", aim, by31), column_measure::at_lower, inputs, {37, 4}, {21, 207}));
-  f.push_back(column_extremes(head("column_at_upper", aim, by31), column_measure::at_upper, inputs, {117, 1}, {63, 122}));
+  f.push_back(column_extremes(g22_head("column_distinct", aim, by30), distinct, inputs, {122, 14}, {116, 49}));
+  f.push_back(column_extremes(g22_head("column_at_lower", aim, by31), column_measure::at_lower, inputs, {37, 4}, {21, 207}));
+  f.push_back(column_extremes(g22_head("column_at_upper", aim, by31), column_measure::at_upper, inputs, {117, 1}, {63, 122}));
   std::vector<int> narrow;
   for (int k = 1; k <= 124; ++k)
     if (design_ranges()[static_cast<std::size_t>(k - 1)].low_milli == 700 &&
         design_ranges()[static_cast<std::size_t>(k - 1)].upp_milli == 2200)
       narrow.push_back(k);
-  f.push_back(column_extremes(head("column_distinct_narrow", aim, by27), distinct, narrow, {0, 32}, {0, 40}));
-  f.push_back(column_extremes(head("column_lower_narrow", aim, by26), column_measure::at_lower, narrow, {0, 4}, {0, 207}));
-  f.push_back(column_extremes(head("column_upper_narrow", aim, by26), column_measure::at_upper, narrow, {0, 4}, {0, 122}));
+  f.push_back(column_extremes(g22_head("column_distinct_narrow", aim, by27), distinct, narrow, {0, 32}, {0, 40}));
+  f.push_back(column_extremes(g22_head("column_lower_narrow", aim, by26), column_measure::at_lower, narrow, {0, 4}, {0, 207}));
+  f.push_back(column_extremes(g22_head("column_upper_narrow", aim, by26), column_measure::at_upper, narrow, {0, 4}, {0, 122}));
   // The other bound classes: distinct values, points at xlow and at xupp per column.
   struct class_counts {
     std::vector<int> columns;
@@ -246,24 +251,23 @@ void add_g22_statements_b(set_fact_list& f) {
   for (const class_counts& c : classes) {
     std::string of = "(";
     of += std::to_string(c.columns.front()) + ")";
-    f.push_back(column_extremes(head("class_distinct" + of, aim, by27), distinct, c.columns, c.distinct_low,
+    f.push_back(column_extremes(g22_head("class_distinct" + of, aim, by27), distinct, c.columns, c.distinct_low,
                                 c.distinct_high));
-    f.push_back(column_extremes(head("class_at_lower" + of, aim, by26), column_measure::at_lower, c.columns,
+    f.push_back(column_extremes(g22_head("class_at_lower" + of, aim, by26), column_measure::at_lower, c.columns,
                                 c.lower_low, c.lower_high));
-    f.push_back(column_extremes(head("class_at_upper" + of, aim, by26), column_measure::at_upper, c.columns,
+    f.push_back(column_extremes(g22_head("class_at_upper" + of, aim, by26), column_measure::at_upper, c.columns,
                                 c.upper_low, c.upper_high));
   }
-  f.push_back(levels_among(head("column_levels", aim, by23), all, {{1, 700, 122}, {1, 750, 49}, {37, 700, 4}}));
-  f.push_back(table_levels(head("most_frequent_value", aim, by28), {{700, 7222, 7222}}));
-  f.push_back(levels_among(head("second_part_levels", aim, by23), range(313, 514), {{21, 700, 191}, {1, 700, 109}}));
-  f.push_back(levels_among(head("gathered_levels", aim, by28), range(314, 514),
+  f.push_back(levels_among(g22_head("column_levels", aim, by23), all, {{1, 700, 122}, {1, 750, 49}, {37, 700, 4}}));
+  f.push_back(table_levels(g22_head("most_frequent_value", aim, by28), {{700, 7222, 7222}}));
+  f.push_back(levels_among(g22_head("second_part_levels", aim, by23), range(313, 514), {{21, 700, 191}, {1, 700, 109}}));
+  f.push_back(levels_among(g22_head("gathered_levels", aim, by28), range(314, 514),
                            {{11, 700, 181}, {17, 700, 172}, {18, 700, 170}, {18, 750, 31}, {21, 700, 190},
                             {69, 700, 174}, {85, 700, 159}, {96, 700, 154}, {67, 2200, 43}}));
 
   // Cells at the bounds: per point, and per stretch of the list (shares to a tenth of a
   // per cent, means to a hundredth).
-  std::vector<column_bounds> bounds;
-  for (const design_range& r : design_ranges()) bounds.push_back({r.low, r.upp});
+  const std::vector<column_bounds> bounds = design_column_bounds();
   const window any{0.0, 124.0};
   struct point_bounds {
     int point;
@@ -275,7 +279,7 @@ void add_g22_statements_b(set_fact_list& f) {
       {309, {10, 10}, any, by28},   {313, {9, 9}, {7, 7}, by26}, {468, {59, 59}, any, by30},
       {321, any, {16, 16}, by30},   {514, {39, 39}, any, by25}};
   for (const point_bounds& b : at_bounds)
-    f.push_back(cells_on_bounds(head("bound_cells(" + std::to_string(b.point) + ")", aim, b.source), bounds, {b.point},
+    f.push_back(cells_on_bounds(g22_head("bound_cells(" + std::to_string(b.point) + ")", aim, b.source), bounds, {b.point},
                                 b.lower, b.upper));
   auto share = [](int points, double percent) {
     const double n = points * 124.0;
@@ -284,17 +288,17 @@ void add_g22_statements_b(set_fact_list& f) {
   auto mean = [](int points, double per_point, double half) {
     return window{std::ceil(points * (per_point - half)), std::floor(points * (per_point + half))};
   };
-  f.push_back(cells_on_bounds(head("bounds_1_312", aim, by30), bounds, range(1, 312), share(312, 2.8), share(312, 2.6)));
-  f.push_back(cells_on_bounds(head("bounds_313_514", aim, by30), bounds, range(313, 514), share(202, 26.3),
+  f.push_back(cells_on_bounds(g22_head("bounds_1_312", aim, by30), bounds, range(1, 312), share(312, 2.8), share(312, 2.6)));
+  f.push_back(cells_on_bounds(g22_head("bounds_313_514", aim, by30), bounds, range(313, 514), share(202, 26.3),
                               share(202, 4.9)));
-  f.push_back(cells_on_bounds(head("bounds_1_313", aim, by32), bounds, range(1, 313), share(313, 2.8), share(313, 2.6)));
-  f.push_back(cells_on_bounds(head("bounds_314_514", aim, by32), bounds, range(314, 514), share(201, 26.3),
+  f.push_back(cells_on_bounds(g22_head("bounds_1_313", aim, by32), bounds, range(1, 313), share(313, 2.8), share(313, 2.6)));
+  f.push_back(cells_on_bounds(g22_head("bounds_314_514", aim, by32), bounds, range(314, 514), share(201, 26.3),
                               share(201, 4.9)));
-  f.push_back(cells_on_bounds(head("bounds_mean_1_312", aim, by27), bounds, range(1, 312), mean(312, 3.45, 0.005),
+  f.push_back(cells_on_bounds(g22_head("bounds_mean_1_312", aim, by27), bounds, range(1, 312), mean(312, 3.45, 0.005),
                               mean(312, 3.16, 0.005)));
-  f.push_back(cells_on_bounds(head("bounds_mean_314_514", aim, by27), bounds, range(314, 514), mean(201, 32.7, 0.05),
+  f.push_back(cells_on_bounds(g22_head("bounds_mean_314_514", aim, by27), bounds, range(314, 514), mean(201, 32.7, 0.05),
                               mean(201, 6.03, 0.005)));
-  f.push_back(cells_on_bounds(head("bounds_lower_region", aim, by34), bounds, joined(range(314, 514), {2, 120, 281, 309}),
+  f.push_back(cells_on_bounds(g22_head("bounds_lower_region", aim, by34), bounds, joined(range(314, 514), {2, 120, 281, 309}),
                               share(205, 26.2), {0.0, 205 * 124.0}));
 }
 
@@ -305,37 +309,31 @@ void add_g22_statements_b(set_fact_list& f) {
 // groups at positions the committed table does not keep, are targets.
 void add_g22_statements_c(set_fact_list& f) {
   const g10_structure& g = g10_set_structure();
-  auto head = [](const std::string& what, strength tag, const std::string& source) {
-    return property_head{"g22.s." + what, tag, source};
-  };
   const std::string all_models = "models of the 514 points";
   const std::vector<int> all = range(1, 514), inputs = range(1, 124);
-  const std::vector<int> fine = {4, 9, 11, 13, 17, 21, 27, 48, 204};
+  const std::vector<int>& fine = g22_fine;
   const std::vector<int> grid = without(all, fine);
   const std::vector<int> spread = without(range(1, 312), joined(fine, {2, 120, 281, 309}));
   const std::vector<int> low_rows = joined({2, 120, 281, 309}, range(314, 514));
   std::vector<double> xlow, xupp;
-  std::vector<column_bounds> bounds;
   for (const design_range& r : design_ranges()) {
     xlow.push_back(r.low);
     xupp.push_back(r.upp);
-    bounds.push_back({r.low, r.upp});
   }
-  std::vector<int> narrow;
-  for (int k : inputs)
-    if (design_ranges()[k - 1].low_milli == 700 && design_ranges()[k - 1].upp_milli == 2200) narrow.push_back(k);
+  const std::vector<column_bounds> bounds = design_column_bounds();
+  const std::vector<int> narrow = narrow_design_columns();
 
   // Cells, bounds and levels.
-  f.push_back(levels_held(head("level_counts", aim, "g40 sample points"), 3, {{117, 3500, 1}}));
+  f.push_back(levels_held(g22_head("level_counts", aim, "g40 sample points"), 3, {{117, 3500, 1}}));
   const column_measure distinct = column_measure::distinct_values;
   for (const auto& [k, n] : std::vector<std::pair<int, int>>{{10, 44},  {67, 45},  {113, 45}, {114, 40}, {115, 39},
                                                              {116, 49}, {117, 45}, {118, 44}, {119, 44}, {120, 42},
                                                              {121, 43}, {122, 14}, {123, 15}, {124, 29}})
-    f.push_back(column_extremes(head("column_distinct(" + std::to_string(k) + ")", aim, "g40, g42 sample points"),
+    f.push_back(column_extremes(g22_head("column_distinct(" + std::to_string(k) + ")", aim, "g40, g42 sample points"),
                                 distinct, {k}, {k, n}, {k, n}));
-  f.push_back(column_extremes(head("column_at_lower_narrow", aim, "g42, g43 sample points"), column_measure::at_lower,
+  f.push_back(column_extremes(g22_head("column_at_lower_narrow", aim, "g42, g43 sample points"), column_measure::at_lower,
                               narrow, {0, 4}, {21, 207}));
-  f.push_back(column_extremes(head("column_at_upper_narrow", aim, "g42, g43 sample points"), column_measure::at_upper,
+  f.push_back(column_extremes(g22_head("column_at_upper_narrow", aim, "g42, g43 sample points"), column_measure::at_upper,
                               narrow, {0, 4}, {63, 122}));
   // The points at each bound of the columns outside 0.7 to 2.2: (input, at xlow, at xupp).
   std::vector<level_count> wide;
@@ -346,15 +344,15 @@ void add_g22_statements_c(set_fact_list& f) {
     wide.push_back({k, design_ranges()[k - 1].low_milli, at_low});
     wide.push_back({k, design_ranges()[k - 1].upp_milli, at_upp});
   }
-  f.push_back(levels_among(head("wide_column_bounds", aim, "g42 sample points"), all, wide));
-  f.push_back(table_levels(head("frequent_levels", aim, "g43 sample points"), {{700, 7222, 7222}, {750, 3398, 3398}}));
-  f.push_back(bound_cells_of(head("fine_grid_cells", aim, "g41, g53 sample points"), fine, 118, 79));
+  f.push_back(levels_among(g22_head("wide_column_bounds", aim, "g42 sample points"), all, wide));
+  f.push_back(table_levels(g22_head("frequent_levels", aim, "g43 sample points"), {{700, 7222, 7222}, {750, 3398, 3398}}));
+  f.push_back(bound_cells_of(g22_head("fine_grid_cells", aim, "g41, g53 sample points"), fine, 118, 79));
 
   // The rows and cells stated. Rows 1, 4 and 514 in full; the other cells that the table
   // keeps bind, the rest are targets.
-  f.push_back(given_point(head("row(1)", bind, all_models), 1, row_values(g.row1)));
-  f.push_back(given_point(head("row(4)", bind, all_models), 4, row_values(g.row4)));
-  f.push_back(given_point(head("row(514)", bind, all_models), 514, row_values(g.row544)));
+  f.push_back(given_point(g22_head("row(1)", bind, all_models), 1, row_values(g.row1)));
+  f.push_back(given_point(g22_head("row(4)", bind, all_models), 4, row_values(g.row4)));
+  f.push_back(given_point(g22_head("row(514)", bind, all_models), 514, row_values(g.row544)));
   std::vector<cell_value> kept = {{2, 1, 0.7},   {2, 2, 1.25},  {2, 3, 0.7},    {2, 4, 0.7},   {2, 5, 0.85},
                                   {2, 6, 1.15},  {2, 7, 1.25},  {2, 8, 0.7},    {2, 9, 1.85},  {2, 10, 2.15},
                                   {2, 124, 2.35}, {3, 1, 1.5},  {3, 2, 0.9},    {3, 3, 1.55},  {3, 10, 2.05},
@@ -362,7 +360,7 @@ void add_g22_statements_c(set_fact_list& f) {
                                   {10, 1, 2.05}, {11, 1, 0.789}, {12, 1, 1.65}, {13, 2, 0.7},  {204, 2, 0.7},
                                   {204, 122, 2.0}, {204, 123, 2.0}, {4, 12, 1.509}, {48, 12, 1.371}};
   for (int i = 504; i <= 513; ++i) kept.push_back({i, 124, 2.1});
-  f.push_back(stated_cells(head("telling_cells_kept", bind, all_models), kept));
+  f.push_back(stated_cells(g22_head("telling_cells_kept", bind, all_models), kept));
   const std::vector<cell_value> unmet = {
       {2, 67, 1.9},     {2, 113, 2.2},    {2, 114, 2.35},   {2, 115, 3.0},    {2, 116, 1.85},  {2, 117, 1.5},
       {2, 118, 2.5},    {2, 119, 3.55},   {2, 120, 3.55},   {2, 121, 2.5},    {2, 122, 2.0},   {2, 123, 1.5},
@@ -377,7 +375,7 @@ void add_g22_statements_c(set_fact_list& f) {
       {314, 124, 2.35}, {468, 1, 0.7},    {468, 2, 0.7},    {468, 3, 0.7},    {468, 4, 0.85},  {468, 5, 0.75},
       {468, 120, 3.6},  {468, 121, 2.5},  {468, 122, 1.85}, {468, 123, 1.7},  {468, 124, 1.5}, {9, 12, 1.573},
       {11, 12, 1.384},  {13, 12, 1.7},    {17, 12, 1.424},  {21, 12, 1.398},  {27, 12, 1.455}, {204, 12, 1.398}};
-  f.push_back(stated_cells(head("telling_cells_unmet", aim, all_models), unmet));
+  f.push_back(stated_cells(g22_head("telling_cells_unmet", aim, all_models), unmet));
   // Row 313, the design at which g42 gives its limit: multiples of 0.1 but two.
   const std::vector<double> reference = row_values(
       "0.8 0.8 0.8 1.2 0.8 0.7 1.2 2.2 2.2 2.4 1.2 2.0 2.0 1.0 1.0 2.0 0.7 0.8 0.7 0.8 0.7 0.7 2.0 1.0 1.0 2.0 2.0 1.2 "
@@ -385,16 +383,16 @@ void add_g22_statements_c(set_fact_list& f) {
       "2.0 1.6 2.0 1.6 1.5 2.2 2.2 1.8 2.0 1.8 2.5 1.2 1.2 1.6 1.2 0.7 1.0 1.2 1.2 1.2 1.5 0.8 1.8 1.5 1.8 1.0 1.7 2.0 "
       "1.5 1.2 1.45 1.2 1.2 0.7 0.9 1.2 1.5 1.6 1.2 0.75 1.2 1.6 1.4 1.8 2.1 1.8 1.5 1.8 2.0 2.0 2.0 1.5 1.0 2.0 2.0 "
       "2.0 2.5 2.5 2.5 3.0 2.0 4.0 4.0 3.5 4.0 1.8 1.8 2.2");
-  f.push_back(given_point(head("row(313)", aim, "g42 sample points"), 313, reference));
+  f.push_back(given_point(g22_head("row(313)", aim, "g42 sample points"), 313, reference));
   std::vector<double> tenths;
   for (int m = 700; m <= 4200; m += 100) tenths.push_back(milli_value(m));
   const std::string tenth_sources = "g42, g43, g52 sample points";
-  f.push_back(count_spread(head("tenths(313)", aim, tenth_sources), tenths, 124, {313}, {122, 122}, {1, 1}));
-  f.push_back(count_spread(head("tenths_elsewhere", aim, tenth_sources), tenths, 124, without(all, {313}), {97, 124},
+  f.push_back(count_spread(g22_head("tenths(313)", aim, tenth_sources), tenths, 124, {313}, {122, 122}, {1, 1}));
+  f.push_back(count_spread(g22_head("tenths_elsewhere", aim, tenth_sources), tenths, 124, without(all, {313}), {97, 124},
                            {0, 0}));
-  f.push_back(equal_inputs(head("reference_groups", aim, "g43 sample points"), {313},
+  f.push_back(equal_inputs(g22_head("reference_groups", aim, "g43 sample points"), {313},
                            {{7, 29}, {12, 26, 84, 105}, {16, 46, 65}, {48, 73, 82}, {54, 56}, {58, 70}, {74, 75}}));
-  f.push_back(mean_unit(head("mean(313)", aim, "g43 sample points"), {313}, {0.4945, 0.4955}));
+  f.push_back(mean_unit(g22_head("mean(313)", aim, "g43 sample points"), {313}, {0.4945, 0.4955}));
 
   // The rows that hold row 514's values (the committed table holds them at other positions).
   const std::vector<int> singles = {14, 15, 17, 18, 21, 25, 78, 92, 93, 95, 96, 97, 98, 100, 103, 108};
@@ -414,39 +412,39 @@ void add_g22_statements_c(set_fact_list& f) {
     return out;
   };
   const std::string family_sources = "g37, g41, g43, g52 sample points";
-  f.push_back(common_values(head("last_eleven_common", aim, family_sources), range(504, 514), cols65,
+  f.push_back(common_values(g22_head("last_eleven_common", aim, family_sources), range(504, 514), cols65,
                             without(inputs, cols65)));
-  f.push_back(exclusive_values(head("holders_of_last_65", aim, family_sources), family40, cells_of_last(cols65)));
-  f.push_back(common_values(head("family43_common", aim, "g41, g53 sample points"), family43, cols58,
+  f.push_back(exclusive_values(g22_head("holders_of_last_65", aim, family_sources), family40, cells_of_last(cols65)));
+  f.push_back(common_values(g22_head("family43_common", aim, "g41, g53 sample points"), family43, cols58,
                             without(inputs, cols58)));
-  f.push_back(exclusive_values(head("holders_of_last_58", aim, "g41, g53 sample points"), family43,
+  f.push_back(exclusive_values(g22_head("holders_of_last_58", aim, "g41, g53 sample points"), family43,
                                cells_of_last(cols58)));
-  f.push_back(agreement_with(head("outside_family_agree", aim, "g41 sample points"), 514, cols65,
+  f.push_back(agreement_with(g22_head("outside_family_agree", aim, "g41 sample points"), 514, cols65,
                              without(all, family43), {0, 43}));
-  f.push_back(group_separation(head("family40_apart", aim, "g52 sample points"), {family40, false, 26, 0.0, 0.0}));
+  f.push_back(group_separation(g22_head("family40_apart", aim, "g52 sample points"), {family40, false, 26, 0.0, 0.0}));
   const std::vector<int> half_with_last = without(family43, {514});
-  f.push_back(agreement_with(head("half_with_last", aim, "g55 sample points"), 514, inputs, half_with_last, {62, 124}));
-  f.push_back(agreement_with(head("rest_with_last", aim, "g55 sample points"), 514, inputs, without(all, family43),
+  f.push_back(agreement_with(g22_head("half_with_last", aim, "g55 sample points"), 514, inputs, half_with_last, {62, 124}));
+  f.push_back(agreement_with(g22_head("rest_with_last", aim, "g55 sample points"), 514, inputs, without(all, family43),
                              {0, 61}));
-  f.push_back(common_columns(head("last_ten_agree", aim, "g42 sample points"), range(505, 514), inputs, 68));
+  f.push_back(common_columns(g22_head("last_ten_agree", aim, "g42 sample points"), range(505, 514), inputs, 68));
 
   // The later rows: columns 18 and 120 kept from one bound, and the columns that stay at
   // their lower bound to the end of the table.
   std::vector<level_count> clear;
   for (int m = 800; m <= 2200; m += 50) clear.push_back({18, m, 0});
   for (int m = 2500; m < 3450; m += 50) clear.push_back({120, m, 0});
-  f.push_back(levels_among(head("late_clear_of_bounds", aim, "g40 sample points"), range(314, 514), clear));
+  f.push_back(levels_among(g22_head("late_clear_of_bounds", aim, "g40 sample points"), range(314, 514), clear));
   for (const auto& [k, from] :
        std::vector<std::pair<int, int>>{{21, 391}, {17, 407}, {18, 407}, {96, 442}, {15, 443}, {1, 492}, {29, 497}}) {
     const int low = design_ranges()[k - 1].low_milli;
     const std::string name = "lower_to_end(" + std::to_string(k) + ")";
-    f.push_back(levels_among(head(name, aim, "g43 sample points"), range(from, 514), {{k, low, 514 - from + 1}}));
+    f.push_back(levels_among(g22_head(name, aim, "g43 sample points"), range(from, 514), {{k, low, 514 - from + 1}}));
   }
 
   // Coordinates at a bound, per row (as coordinates that differ from the bound profile).
   auto per_row = [&](const std::string& name, const std::vector<int>& rows, bool lower, window at, int most,
                      const std::string& source) {
-    f.push_back(profile_differences(head(name, aim, source), rows, lower ? xlow : xupp, {124 - at.high, 124 - at.low},
+    f.push_back(profile_differences(g22_head(name, aim, source), rows, lower ? xlow : xupp, {124 - at.high, 124 - at.low},
                                     most));
   };
   per_row("lower_329_514", range(329, 514), true, {14, 59}, 0, "g37 sample points");
@@ -470,42 +468,42 @@ void add_g22_statements_c(set_fact_list& f) {
        std::vector<std::tuple<int, int, int>>{{4, 0, 5},   {9, 5, 1},   {11, 2, 5},  {13, 6, 1},  {17, 1, 5},
                                               {21, 10, 0}, {27, 7, 2},  {48, 10, 4}, {204, 11, 4}}) {
     const double lo = at_low, up = at_upp;
-    f.push_back(cells_on_bounds(head("bounds(" + std::to_string(i) + ")", aim, "g42, g50 sample points"), bounds, {i},
+    f.push_back(cells_on_bounds(g22_head("bounds(" + std::to_string(i) + ")", aim, "g42, g50 sample points"), bounds, {i},
                                 {lo, lo}, {up, up}));
   }
   // Shares of the cells at a bound, stated in percent to one or two places: the windows
   // are the counts that round to them.
-  f.push_back(cells_on_bounds(head("first_316_on_bounds", aim, "g53 sample points"), bounds, range(1, 316),
+  f.push_back(cells_on_bounds(g22_head("first_316_on_bounds", aim, "g53 sample points"), bounds, range(1, 316),
                               {1115, 1118}, {998, 1001}));
-  f.push_back(cells_on_bounds(head("last_198_on_bounds", aim, "g53 sample points"), bounds, range(317, 514),
+  f.push_back(cells_on_bounds(g22_head("last_198_on_bounds", aim, "g53 sample points"), bounds, range(317, 514),
                               {6519, 6543}, {0, 198 * 124}));
-  f.push_back(cells_on_bounds(head("low_rows_on_bounds", aim, "g43 sample points"), bounds, low_rows, {6648, 6672},
+  f.push_back(cells_on_bounds(g22_head("low_rows_on_bounds", aim, "g43 sample points"), bounds, low_rows, {6648, 6672},
                               {1208, 1232}));
-  f.push_back(cells_on_bounds(head("late_on_bounds", aim, "g52 sample points"), bounds, range(314, 514), {6543, 6567},
+  f.push_back(cells_on_bounds(g22_head("late_on_bounds", aim, "g52 sample points"), bounds, range(314, 514), {6543, 6567},
                               {1209, 1233}));
-  f.push_back(cells_on_bounds(head("lower_314_338", aim, "g43 sample points"), bounds, range(314, 338), {532, 533},
+  f.push_back(cells_on_bounds(g22_head("lower_314_338", aim, "g43 sample points"), bounds, range(314, 338), {532, 533},
                               {0, 25 * 124}));
-  f.push_back(cells_on_bounds(head("lower_464_488", aim, "g43 sample points"), bounds, range(464, 488), {1049, 1051},
+  f.push_back(cells_on_bounds(g22_head("lower_464_488", aim, "g43 sample points"), bounds, range(464, 488), {1049, 1051},
                               {0, 25 * 124}));
 
   // Distances over unit coordinates, and agreements of the fine rows.
-  f.push_back(nearest_window(head("nearest_spread_wide", aim, "g42, g52 sample points"), spread, {3.71, 4.47}));
-  f.push_back(nearest_window(head("nearest_outside_spread", aim, "g42, g50 sample points"), without(all, spread),
+  f.push_back(nearest_window(g22_head("nearest_spread_wide", aim, "g42, g52 sample points"), spread, {3.71, 4.47}));
+  f.push_back(nearest_window(g22_head("nearest_outside_spread", aim, "g42, g50 sample points"), without(all, spread),
                              {0.0, 3.15}));
-  f.push_back(nearest_window(head("nearest_special", aim, "g42, g52 sample points"),
+  f.push_back(nearest_window(g22_head("nearest_special", aim, "g42, g52 sample points"),
                              joined(fine, {2, 120, 281, 309, 313}), {0.0, 2.02}));
-  f.push_back(nearest_window(head("nearest_late", aim, "g52 sample points"), range(314, 514), {0.41, 3.15}));
-  f.push_back(nearest_window(head("closest_pair", aim, "g41, g52 sample points"), {11, 48}, {0.085, 0.095}));
-  f.push_back(distance_floor(head("closest_floor", aim, "g41, g52 sample points"), all, all, 0.085));
-  f.push_back(distance_floor(head("fine_apart_from_rest", aim, "g50 sample points"), fine, without(all, fine), 1.24));
-  f.push_back(distance_floor(head("grid_apart_unit", aim, "g52 sample points"), grid, grid, 0.42));
-  f.push_back(mean_unit(head("mean_late", aim, "g52 sample points"), range(314, 514), {0.315, 0.325}));
+  f.push_back(nearest_window(g22_head("nearest_late", aim, "g52 sample points"), range(314, 514), {0.41, 3.15}));
+  f.push_back(nearest_window(g22_head("closest_pair", aim, "g41, g52 sample points"), {11, 48}, {0.085, 0.095}));
+  f.push_back(distance_floor(g22_head("closest_floor", aim, "g41, g52 sample points"), all, all, 0.085));
+  f.push_back(distance_floor(g22_head("fine_apart_from_rest", aim, "g50 sample points"), fine, without(all, fine), 1.24));
+  f.push_back(distance_floor(g22_head("grid_apart_unit", aim, "g52 sample points"), grid, grid, 0.42));
+  f.push_back(mean_unit(g22_head("mean_late", aim, "g52 sample points"), range(314, 514), {0.315, 0.325}));
   // Mean coordinate differences: two grid rows more than 0.5 apart, two fine rows at least 0.01.
-  f.push_back(group_separation(head("grid_mean_apart", aim, "g37 sample points"), {grid, false, 0, 62.0, 0.0}));
-  f.push_back(group_separation(head("fine_mean_apart", aim, "g37 sample points"), {fine, false, 0, 1.24, 0.0}));
-  f.push_back(common_columns(head("agree(21,204)", aim, "g40 sample points"), {21, 204}, inputs, 48));
-  f.push_back(common_columns(head("agree(48,204)", aim, "g40 sample points"), {48, 204}, inputs, 16));
-  f.push_back(differs_exactly(head("pair_columns", aim, "g41 sample points"), 382, 445, inputs, g.pair_columns));
+  f.push_back(group_separation(g22_head("grid_mean_apart", aim, "g37 sample points"), {grid, false, 0, 62.0, 0.0}));
+  f.push_back(group_separation(g22_head("fine_mean_apart", aim, "g37 sample points"), {fine, false, 0, 1.24, 0.0}));
+  f.push_back(common_columns(g22_head("agree(21,204)", aim, "g40 sample points"), {21, 204}, inputs, 48));
+  f.push_back(common_columns(g22_head("agree(48,204)", aim, "g40 sample points"), {48, 204}, inputs, 16));
+  f.push_back(differs_exactly(g22_head("pair_columns", aim, "g41 sample points"), 382, 445, inputs, g.pair_columns));
 }
 
 property_head head_of(const selection_structure& s, const std::string& what, strength tag) {
