@@ -152,8 +152,13 @@ pcoef_solution solve(const model_facts& f, const model_evaluator& evaluate, cons
   const output_at at = [&](const std::vector<double>& pcoef, const double* xin) {
     return evaluate(parameters_of(f, s.data(), pcoef.data(), &levels), xin);
   };
+  const binding_failure_of binding = [&](const std::vector<double>& pcoef) {
+    for (const property_result& r : check_model(f, parameters_of(f, s.data(), pcoef.data(), &levels), evaluate))
+      if (r.tag == strength::binding && !r.held) return "binding property fails: " + r.name;
+    return std::string();
+  };
   // Values stated bit for bit at sample points are outputs at their rows for the solver.
-  pcoef_solution sol = solve_pcoef(with_sample_point_outputs(f, s), s, values, at);
+  pcoef_solution sol = solve_pcoef(with_sample_point_outputs(f, s), s, values, at, binding);
   for (const std::string& line : sol.log) log.line("  " + line);
   return sol;
 }

@@ -859,8 +859,8 @@ std::string reachable_weights_variance(const pcoef_system& sys, const output_map
 }  // namespace
 
 pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, const sample_values_of& evaluate,
-                           const output_at& at) {
-  if (f.recipe.calm_tail > 0) return solve_pcoef(with_calm_tail(f), s, evaluate, at);
+                           const output_at& at, const binding_failure_of& binding) {
+  if (f.recipe.calm_tail > 0) return solve_pcoef(with_calm_tail(f), s, evaluate, at, binding);
   const pcoef_system sys(f, s);
   const output_map map(f);
   check_levers(sys);
@@ -907,6 +907,11 @@ pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, c
       throw;
     } catch (const std::runtime_error& e) {
       best.log.push_back("seed " + std::to_string(out.shape_seed) + " abandoned: " + e.what() + ", after:");
+      for (const std::string& line : out.log) best.log.push_back("  " + line);
+      continue;
+    }
+    if (const std::string broken = binding ? binding(out.pcoef) : std::string(); !broken.empty()) {
+      best.log.push_back("seed " + std::to_string(out.shape_seed) + " abandoned: " + broken + ", after:");
       for (const std::string& line : out.log) best.log.push_back("  " + line);
       continue;
     }

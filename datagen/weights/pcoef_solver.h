@@ -32,9 +32,15 @@ struct pcoef_solution {
   std::vector<std::string> log;      // one line per step
 };
 
+// The first binding property that weights break, or "" when they keep every one.
+using binding_failure_of = std::function<std::string(const std::vector<double>& pcoef)>;
+
 // Throws std::runtime_error when a condition has no lever or a step cannot be met. AT, the
 // output at a given input through the scheme, is needed where outputs are stated bit for bit.
+// A shape whose weights break a binding property (BINDING) is abandoned like one that fails a
+// step.
 pcoef_solution solve_pcoef(const model_facts& facts, const std::vector<double>& s,
-                           const sample_values_of& evaluate, const output_at& at = {});
+                           const sample_values_of& evaluate, const output_at& at = {},
+                           const binding_failure_of& binding = {});
 
 }  // namespace quivane::datagen

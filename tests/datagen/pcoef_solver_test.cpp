@@ -111,6 +111,30 @@ TEST(PcoefSolver, LogOutputLandsOnTheOutputGridNotThePredictorGrid) {
   EXPECT_LE(check_solution(m, sol.pcoef, evaluate).worst_value, m.facts.recipe.tolerance_share);
 }
 
+// Weights that break a binding property are not kept: the solver goes on to the next
+// shape, and fails when every shape's weights break one.
+TEST(PcoefSolver, AbandonsAShapeWhoseWeightsBreakABindingProperty) {
+  synthetic_recipe recipe;
+  recipe.shapes_tried = 16;
+  const synthetic_model m = make_synthetic_model(recipe);
+  const model_evaluator evaluate = scheme_evaluator<12, 60>();
+  const pcoef_solution plain = solve_synthetic(m, evaluate);
+  std::vector<double> refused;
+  const pcoef_solution sol = solve_synthetic(m, evaluate, [&](const std::vector<double>& pcoef) {
+    if (!refused.empty()) return std::string();
+    refused = pcoef;
+    return std::string("binding property fails: a stated figure");
+  });
+  EXPECT_EQ(refused, plain.pcoef);
+  EXPECT_GT(sol.shape_seed, plain.shape_seed);
+  EXPECT_NE(sol.pcoef, plain.pcoef);
+  EXPECT_EQ(std::count_if(sol.log.begin(), sol.log.end(),
+                          [](const std::string& l) { return l.find("abandoned: binding property fails") != std::string::npos; }),
+            1);
+  EXPECT_THROW(solve_synthetic(m, evaluate, [](const std::vector<double>&) { return std::string("broken"); }),
+               std::runtime_error);
+}
+
 }  // namespace
 }  // namespace quivane::datagen
 

@@ -187,14 +187,15 @@ solution_checks check_solution(const synthetic_model& m, const std::vector<doubl
   return out;
 }
 
-pcoef_solution solve_synthetic(const synthetic_model& m, const model_evaluator& evaluate) {
+pcoef_solution solve_synthetic(const synthetic_model& m, const model_evaluator& evaluate,
+                               const binding_failure_of& binding) {
   const sample_values_of values = [&](const std::vector<double>& pcoef) {
     return sample_point_values(m.facts, synthetic_parameters(m, pcoef), evaluate);
   };
   const output_at at = [&](const std::vector<double>& pcoef, const double* xin) {
     return evaluate(synthetic_parameters(m, pcoef), xin);
   };
-  return solve_pcoef(m.facts, m.s, values, at);
+  return solve_pcoef(m.facts, m.s, values, at, binding);
 }
 
 }  // namespace quivane::datagen

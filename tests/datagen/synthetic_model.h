@@ -63,6 +63,7 @@ solution_checks check_solution(const synthetic_model& m, const std::vector<doubl
                                const model_evaluator& evaluate);
 
 // The solver on M, the sample values taken through EVALUATE.
-pcoef_solution solve_synthetic(const synthetic_model& m, const model_evaluator& evaluate);
+pcoef_solution solve_synthetic(const synthetic_model& m, const model_evaluator& evaluate,
+                               const binding_failure_of& binding = {});
 
 }  // namespace quivane::datagen
