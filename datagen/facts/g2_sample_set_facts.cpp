@@ -2,13 +2,16 @@
 // hold. Binding: the census of every design column, the bounds' totals and their share per
 // quarter, the values of every fixed column, the base and varied points and their settings,
 // the cluster near point 188, the fewest differing inputs, the rows and values given.
-// Target: the points shared with g1's set and with the sets over all 124 design variables.
+// Target: the points shared with g1's set and with the sets over all 124 design variables,
+// and the values that a grid formed in double arithmetic misses.
 #include <cmath>
 
 #include "datagen/facts/design_ranges.h"
 #include "datagen/facts/g10_set_structure.h"
 #include "datagen/facts/g2_set_structure.h"
 #include "datagen/facts/pool_set_facts.h"
+#include "datagen/properties/grid_reading_properties.h"
+#include "datagen/properties/set_part_kinds.h"
 #include "datagen/properties/set_property_kinds.h"
 #include "driver/problem_tables.h"
 
@@ -60,6 +63,8 @@ void add_design(set_fact_list& f, const g2_structure& x) {
     f.push_back(cells_on_bounds(head("lower_share(" + std::to_string(q * quarter + 1) + ")", bind, "g4 sample points"),
                                 bounds, range(q * quarter + 1, (q + 1) * quarter), lower, {0, cells}));
   }
+  // Formed as n * 0.05 or as xlow + 0.05 * m in double arithmetic, many values read back wrong.
+  f.push_back(grid_rereadings(head("grid_rereadings", aim, "g4 sample points"), bounds, 0.05, {27, 4835, 987}));
   std::vector<pair_count> triples;
   std::vector<cell_value> cells;
   for (const auto& t : x.triples)
@@ -112,6 +117,13 @@ void add_fixed(set_fact_list& f, const g2_structure& x) {
                        {x.base, x.varied_95_96, x.far_setting, x.shared_setting}));
   const std::vector<int> seventy_two = joined(x.shared_setting, x.own_settings);
   f.push_back(common_values(head("common_72", bind, "g2, g4 sample points"), seventy_two, x.common_72, x.loose_19));
+  f.push_back(column_statistics(head("loose_19_values", bind, "g2 sample points"),
+                                {seventy_two, x.loose_19, column_stat::distinct, {{2, 3}, false, 0.0, {}, {}, {}}}));
+  // The inputs where the 26 leave the fed value: none of the 72 holds it there.
+  const std::vector<int> departing = {60, 61, 62, 64, 65, 66, 69, 70, 71, 72, 73, 74, 75, 76,
+                                      78, 80, 81, 82, 83, 84, 85, 88, 90, 91, 92, 93, 95, 96};
+  f.push_back(agreement_with(head("pattern_off_fed", bind, "g2, g4 sample points"), x.centre, departing, seventy_two,
+                             {0, 0}));
   std::vector<int> fixed_columns = range(first, x.inputs);
   std::vector<std::pair<int, int>> histogram;
   for (const auto& [off_fed, n] : x.off_fed_histogram) histogram.emplace_back(x.inputs - x.design - off_fed, n);

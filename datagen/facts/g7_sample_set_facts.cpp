@@ -1,10 +1,12 @@
 // The facts of the xssss set, the 812 points over the 84 inputs of ssss2opt that g7 to g9
 // hold. Binding: the census of every design column, the values of every fixed column, the
-// settings of the fixed part and their order along the points, the ranges of each group,
-// the counts of 0.7 and 2.2 per point and per hundred points, the pairs that differ in one
-// to six inputs, the rows and values given. Target: the points shared with the sets of g2
-// to g6, of g10 to g18 and of g56 to g68, the correlations of the design columns and the
-// rise of 0.7 along the points with its one dip.
+// settings of the fixed part and their order along the points (the run-time one as the
+// driver feeds it), the ranges of each group, the counts of 0.7 and 2.2 per point and per
+// hundred points, the pairs that differ in one to six inputs, the rows and values given.
+// Target: the points shared with the sets of g2 to g6, of g10 to g18 and of g56 to g68, the
+// correlations of the design columns, the rise of 0.7 along the points with its one dip,
+// the closest pairs by their largest coordinate difference, the largest count of one level
+// and the stretch of points where the eight inputs depart together.
 #include <cmath>
 
 #include "datagen/facts/design_ranges.h"
@@ -12,6 +14,7 @@
 #include "datagen/facts/g56_set_structure.h"
 #include "datagen/facts/g7_set_structure.h"
 #include "datagen/facts/pool_set_facts.h"
+#include "datagen/properties/set_part_kinds.h"
 #include "datagen/properties/set_property_kinds.h"
 #include "driver/problem_tables.h"
 
@@ -57,6 +60,28 @@ void add_design(set_fact_list& f, const g7_structure& x) {
     f.push_back(differs_exactly(head("one_apart(" + std::to_string(a) + "," + std::to_string(b) + ")", bind, all_parts),
                                 a, b, range(1, x.inputs), {15}));
   f.push_back(differs_exactly(head("two_apart", bind, all_parts), x.near_a, x.near_b, range(1, x.inputs), {3, 31}));
+  f.push_back(differs_exactly(head("same_design(282,356)", bind, all_parts), 282, 356, range(1, x.inputs), {60, 68, 72}));
+  f.push_back(differs_exactly(head("same_design(287,376)", bind, all_parts), 287, 376, range(1, x.inputs),
+                              {63, 66, 68, 73, 76, 82}));
+  f.push_back(stated_cells(head("same_design_cells", bind, "g9 sample points"),
+                           {{282, 60, 0.529695378}, {356, 60, 0.723048449}, {282, 68, 0.510049917},
+                            {356, 68, 0.529695378}, {282, 72, 0.723048449}, {356, 72, 1.110428158},
+                            {287, 63, 1.110428158}, {376, 63, 1.211460968}, {287, 66, 1.110428158},
+                            {376, 66, 1.211460968}, {287, 76, 1.110428158}, {376, 76, 1.211460968},
+                            {287, 68, 0.510049917}, {376, 68, 0.529695378}, {287, 73, 0.510049917},
+                            {376, 73, 0.529695378}, {287, 82, 0.513833828}, {376, 82, 0.723048449}}));
+  // By the largest coordinate difference the three pairs among 319, 328 and 338 lie one step
+  // of the 0.05 grid apart and every other pair farther.
+  const std::vector<int> near_three = {319, 328, 338};
+  pair_shape steps{near_three, near_three, pair_metric::largest, pair_mode::all, {}, {0, 0}, {0, 0}};
+  steps.want.range = {0.05, 0.05};
+  steps.want.attained = true;
+  steps.want.tol = 1e-9;
+  f.push_back(pair_distances(head("largest_closest", aim, "g8 sample points"), steps));
+  pair_shape rest{without(range(1, x.points), near_three), range(1, x.points), pair_metric::largest, pair_mode::nearest,
+                  {}, {0, 0}, {0, 0}};
+  rest.want.range = {0.05 + 1e-6, HUGE_VAL};
+  f.push_back(pair_distances(head("largest_others", aim, "g8 sample points"), rest));
   f.push_back(common_columns(head("triple_agree", bind, "g9 sample points"), x.triple_a, range(1, x.design),
                              x.triple_a_agree));
   f.push_back(off_grid_points(head("grid", bind, all_parts), x.design, 50, {{31, 38}, {233, 26}}));
@@ -77,6 +102,11 @@ void add_design(set_fact_list& f, const g7_structure& x) {
   f.push_back(exclusive_values(head("only_31_input_15", bind, "g7 sample points"), {31}, {{15, 1.48}}));
   f.push_back(exclusive_values(head("only_233_input_59", bind, "g7 sample points"), {233}, {{59, 2.12}}));
   f.push_back(exclusive_values(head("only_1_input_84", bind, all_parts), {1}, {{84, 0.363694208}}));
+  // No level of a design column is held by more than 606 points (0.7 in column 3).
+  column_stat_shape top{range(1, x.points), range(1, x.design), column_stat::modal_count, {}};
+  top.want.range = {-HUGE_VAL, 606};
+  top.want.attained = true;
+  f.push_back(column_statistics(head("level_count_top", aim, "g9 sample points"), top));
   f.push_back(distinct_values(head("distinct_values", bind, "g9 sample points"), 99));
   f.push_back(table_span(head("span", bind, "g9 sample points"), 0.34309981, 2.2));
   f.push_back(independent_columns(head("partner_columns", bind, "g7 sample points"), x.partners));
@@ -126,6 +156,14 @@ void add_bounds(set_fact_list& f, const g7_structure& x) {
 void add_settings(set_fact_list& f, const g7_structure& x) {
   const int first = x.design + 1;
   f.push_back(setting_holders(head("run_time", bind, all_parts), first, x.fed, 532, 2, x.points));
+  // The run-time setting read from the driver's own tables, aaaa(j) for j = -ssss2opt(k).
+  std::vector<int> ssss(n_ssss_inputs);
+  std::vector<double> aaaa(n_design);
+  get_ssss2opt(ssss.data());
+  get_aaaa(aaaa.data());
+  std::vector<double> driver_fed;
+  for (int k = first; k <= x.inputs; ++k) driver_fed.push_back(aaaa[static_cast<std::size_t>(-ssss[k - 1] - 1)]);
+  f.push_back(setting_holders(head("run_time_driver", bind, "g9 sample points"), first, driver_fed, 532, 2, x.points));
   f.push_back(setting_holders(head("setting_76", bind, all_parts), first, setting(x, x.set76), 76, 31, 338));
   f.push_back(setting_holders(head("setting_53", bind, all_parts), first, setting(x, x.set53), 53, 52, 525));
   f.push_back(setting_holders(head("setting_31", bind, all_parts), first, setting(x, x.set31), 31, 4, 282));
@@ -149,6 +187,15 @@ void add_settings(set_fact_list& f, const g7_structure& x) {
   f.push_back(setting_stretch(head("stretch(87)", bind, "g8 sample points"), first, x.inputs, {87, 376}, x.fed, 101, 167, 22));
   f.push_back(setting_stretch(head("stretch(377)", bind, "g8 sample points"), first, x.inputs, {377, 525}, x.fed, 135, 14, 0));
   f.push_back(setting_stretch(head("stretch(526)", bind, "g8 sample points"), first, x.inputs, {526, x.points}, x.fed, 287, 0, 0));
+  // The 14 points of rows 377 to 525 off the run-time setting hold the 53 points' setting.
+  std::vector<input_value> cells53;
+  const std::vector<double> v53 = setting(x, x.set53);
+  for (int k = first; k <= x.inputs; ++k) cells53.push_back({k, v53[static_cast<std::size_t>(k - first)]});
+  f.push_back(joint_holders(head("stretch_53(377)", bind, "g8, g7 sample points"),
+                            {382, 392, 396, 400, 403, 408, 412, 420, 427, 453, 460, 468, 520, 525}, cells53, 14));
+  // The eight inputs that depart together do so, point 1 aside, only between points 3 and 338.
+  f.push_back(joint_holders(head("eight_within(3,338)", aim, "g7 sample points"),
+                            without(without(range(1, x.points), range(3, 338)), {1}), {{61, 0.371808311}}, 0));
   f.push_back(setting_holders(head("last_single", bind, "g8 sample points"), first, [&] {
     std::vector<double> v = x.fed;
     v[63 - first] = v[66 - first] = 1.211460968;
