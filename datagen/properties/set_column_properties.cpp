@@ -242,9 +242,7 @@ property_ptr column_medians(property_head h, std::vector<int> points, std::vecto
     for (int k : inputs) {
       std::vector<double> v;
       for (int i : points) v.push_back(t.self.at(i, k));
-      std::sort(v.begin(), v.end());
-      const std::size_t n = v.size();
-      const double median = n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+      const double median = median_of(std::move(v));
       miss += outside(median, w);
       seen += ' ' + num(median);
     }

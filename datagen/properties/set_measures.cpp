@@ -1,5 +1,6 @@
 #include "datagen/properties/set_measures.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -44,6 +45,32 @@ std::vector<double> row_over(const point_table& t, int i, int first, int last) {
   std::vector<double> out;
   for (int k = first; k <= last; ++k) out.push_back(t.at(i, k));
   return out;
+}
+
+double median_of(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  if (n == 0) return 0.0;
+  return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
+double mean_of(const std::vector<double>& v) {
+  double sum = 0.0;
+  for (double x : v) sum += x;
+  return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
+}
+
+double sd_of(const std::vector<double>& v) {
+  if (v.empty()) return 0.0;
+  const double m = mean_of(v);
+  double sum = 0.0;
+  for (double x : v) sum += (x - m) * (x - m);
+  return std::sqrt(sum / static_cast<double>(v.size()));
+}
+
+double noted_miss(double v, window w, const std::string& label, std::string& detail) {
+  detail += ", " + label + " " + num(v);
+  return outside(v, w);
 }
 
 std::string num(double v) {

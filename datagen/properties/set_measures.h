@@ -1,5 +1,6 @@
 // Measures over a table that several property kinds share: unit distances, differing
-// coordinates, the level of a value, and the texts of numbers and lists.
+// coordinates, the level of a value, the median, mean and spread of values, and the texts
+// of numbers and lists.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,12 @@ inline std::string ratio(long got, long want) { return std::to_string(got) + " (
 inline double gap(long got, long want) { return static_cast<double>(got > want ? got - want : want - got); }
 // How far V lies outside W (0 inside).
 inline double outside(double v, window w) { return v < w.low ? w.low - v : (v > w.high ? v - w.high : 0.0); }
+// Of values in any order; 0 for none.
+double median_of(std::vector<double> v);
+double mean_of(const std::vector<double>& v);
+double sd_of(const std::vector<double>& v);  // population standard deviation
+// How far V, a figure named LABEL, lies outside W; ", LABEL V" is added to DETAIL.
+double noted_miss(double v, window w, const std::string& label, std::string& detail);
 
 }  // namespace quivane::datagen
 

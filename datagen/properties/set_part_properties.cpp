@@ -12,25 +12,6 @@
 namespace quivane::datagen {
 namespace {
 
-double median_of(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
-
-double mean_of(const std::vector<double>& v) {
-  double sum = 0.0;
-  for (double x : v) sum += x;
-  return sum / static_cast<double>(v.size());
-}
-
-double sd_of(const std::vector<double>& v) {
-  const double m = mean_of(v);
-  double sum = 0.0;
-  for (double x : v) sum += (x - m) * (x - m);
-  return std::sqrt(sum / static_cast<double>(v.size()));
-}
-
 std::string window_text(window w) { return num(w.low) + " " + num(w.high); }
 
 std::string summary_text(const value_summary& s) {
@@ -54,21 +35,9 @@ measured judge(const std::vector<double>& values, const value_summary& s) {
     if (std::isfinite(s.range.high) && std::fabs(hi - s.range.high) > s.tol) miss += std::fabs(hi - s.range.high);
   }
   std::string detail = "from " + num(lo) + " to " + num(hi);
-  if (s.median) {
-    const double m = median_of(values);
-    miss += outside(m, *s.median);
-    detail += ", median " + num(m);
-  }
-  if (s.mean) {
-    const double m = mean_of(values);
-    miss += outside(m, *s.mean);
-    detail += ", mean " + num(m);
-  }
-  if (s.sd) {
-    const double d = sd_of(values);
-    miss += outside(d, *s.sd);
-    detail += ", sd " + num(d);
-  }
+  if (s.median) miss += noted_miss(median_of(values), *s.median, "median", detail);
+  if (s.mean) miss += noted_miss(mean_of(values), *s.mean, "mean", detail);
+  if (s.sd) miss += noted_miss(sd_of(values), *s.sd, "sd", detail);
   return measured{miss, detail};
 }
 

@@ -10,19 +10,6 @@
 namespace quivane::datagen {
 namespace {
 
-double median_of(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  if (n == 0) return 0.0;
-  return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
-
-double mean_of(const std::vector<double>& v) {
-  double sum = 0.0;
-  for (double x : v) sum += x;
-  return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
-}
-
 bool at_end(double v, const column_bounds& c, column_end end) {
   switch (end) {
     case column_end::lower:
@@ -95,16 +82,8 @@ property_ptr end_counts(property_head h, end_count_shape s) {
     const double top = *std::max_element(counts.begin(), counts.end());
     const double low = *std::min_element(counts.begin(), counts.end());
     std::string detail = "per point " + num(low) + " to " + num(top);
-    if (s.mean) {
-      const double m = mean_of(counts);
-      miss += outside(m, *s.mean);
-      detail += ", mean " + num(m);
-    }
-    if (s.median) {
-      const double m = median_of(counts);
-      miss += outside(m, *s.median);
-      detail += ", median " + num(m);
-    }
+    if (s.mean) miss += noted_miss(mean_of(counts), *s.mean, "mean", detail);
+    if (s.median) miss += noted_miss(median_of(counts), *s.median, "median", detail);
     if (!s.most.empty()) {
       std::vector<int> at_top;
       for (std::size_t j = 0; j < counts.size(); ++j)
