@@ -154,7 +154,7 @@ pcoef_solution solve(const model_facts& f, const model_evaluator& evaluate, cons
   };
   const binding_failure_of binding = [&](const std::vector<double>& pcoef) {
     for (const property_result& r : check_model(f, parameters_of(f, s.data(), pcoef.data(), &levels), evaluate))
-      if (r.tag == strength::binding && !r.held) return "binding property fails: " + r.name;
+      if (r.tag == strength::binding && !r.held) return "binding property fails: " + r.name + ": " + r.detail;
     return std::string();
   };
   // Values stated bit for bit at sample points are outputs at their rows for the solver.
@@ -232,10 +232,13 @@ bool make_pool_files(const point_table& g1, const model_filter& wanted,
                      std::vector<std::pair<std::string, std::string>>& files) {
   pool_redraw redraw = fixed_tail_redraw(pool_tail_models());
   redraw.pins = trend_end_pins;
-  const pool_sets made = make_pool_sets(g1, redraw);
+  const pool_sets made = make_pool_sets(g1, redraw, far_output_redraw(pool_far_output_models(), pool_tail_models()));
   for (const tail_reach_model& m : pool_tail_models())
     std::printf("pool: %s has %d outputs out of reach on its set\n", m.facts->name.c_str(),
                 outputs_out_of_reach(m, made.table.s));
+  int moving = 0;
+  for (const tail_reach_model& m : pool_far_output_models()) moving += far_outputs_moved(m, made.table.s);
+  std::printf("pool: %d given weights move an output stated to be the trend at a far input\n", moving);
   set_tables tables;
   tables.known["g1"] = g1;
   bool ok = true;

@@ -89,11 +89,22 @@ pool_build build_g10_set(const point_table& g1, const pool_options& options) {
   if (options.redraw.rows) {
     out.redraw_rows = options.redraw.rows(column_major(c));
     const pool_redraw_result d =
-        redraw_rows(c, g, place, out.redraw_rows, options.redraw.misses, options.redraw.draws, random);
+        redraw_rows(c, g, place, out.redraw_rows, options.redraw.misses, options.redraw.draws, options.redraw.strict,
+                    random);
     out.misses_before = d.misses_before;
     out.misses_after = d.misses_after;
     out.draws = d.draws;
     out.redrawn = d.kept;
+  }
+  if (options.far.rows) {
+    prng far_random(options.seed ^ 0x0fa4'0036'0002'0325ull);
+    out.far_rows = options.far.rows(column_major(c));
+    const pool_redraw_result d =
+        redraw_rows(c, g, place, out.far_rows, options.far.misses, options.far.draws, options.far.strict, far_random);
+    out.far_before = d.misses_before;
+    out.far_after = d.misses_after;
+    out.far_draws = d.draws;
+    out.far_kept = d.kept;
   }
   out.s = column_major(c);
   return out;

@@ -22,6 +22,7 @@ struct pool_redraw {
   std::function<std::vector<int>(const std::vector<double>&)> rows;  // table points, from 1
   std::function<int(const std::vector<double>&)> misses;
   long draws = 20'000;
+  bool strict = false;  // keep a draw only where it lowers MISSES
   // Cells that statements of the selections bring to a level, before the rows are drawn
   // again; they stay where they are brought. None: no such step.
   std::function<std::vector<pool_pin>(const std::vector<double>&)> pins;
@@ -31,6 +32,8 @@ struct pool_options {
   std::uint64_t seed = 0x9001'0544'0124'0008ull;
   long moves = 400'000;
   pool_redraw redraw;
+  // After REDRAW, on a stream of its own: the rows whose given weights move a far output.
+  pool_redraw far;
 };
 
 struct pool_build {
@@ -43,6 +46,9 @@ struct pool_build {
   long draws = 0, redrawn = 0;               // cells tried and cells kept by it
   std::vector<int> redraw_rows;              // the rows it drew again
   int pinned = 0, pins_missed = 0;           // cells brought to their stated level, and not
+  std::vector<int> far_rows;                 // the rows of the far redraw, its misses and cells
+  int far_before = 0, far_after = 0;
+  long far_draws = 0, far_kept = 0;
 };
 
 // G1 is g1's committed table (253 x 91).

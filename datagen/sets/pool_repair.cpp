@@ -214,7 +214,7 @@ double pool_violation(const pool_cells& c, const g10_structure& g) { return sear
 
 pool_redraw_result redraw_rows(pool_cells& c, const g10_structure& g, const cluster_place& place,
                                const std::vector<int>& rows, const std::function<int(const std::vector<double>&)>& misses,
-                               long draws, prng& random) {
+                               long draws, bool strict, prng& random) {
   search s(c, g);
   std::vector<double> table(static_cast<std::size_t>(c.n) * c.d);
   const auto store = [&](int i, int k) { table[(i - 1) + static_cast<std::size_t>(k - 1) * c.n] = milli_value(c.at(i, k)); };
@@ -284,7 +284,7 @@ pool_redraw_result redraw_rows(pool_cells& c, const g10_structure& g, const clus
     apply(true);
     if (s.score() <= score) {
       const int now = misses(table);
-      if (now <= result.misses_after) {
+      if (strict ? now < result.misses_after : now <= result.misses_after) {
         result.misses_after = now;
         ++result.kept;
         continue;

@@ -30,10 +30,10 @@ struct pool_redraw_result {
 
 // Draws free cells of ROWS again, by the search's own moves (a swap with another spread point
 // in the column, a fresh level for a clustered point), keeping a move only where the score
-// does not rise and MISSES of the table (column by column) does not rise.
+// does not rise and MISSES of the table (column by column) does not rise (falls, if STRICT).
 pool_redraw_result redraw_rows(pool_cells& c, const g10_structure& g, const cluster_place& place,
                                const std::vector<int>& rows, const std::function<int(const std::vector<double>&)>& misses,
-                               long draws, prng& random);
+                               long draws, bool strict, prng& random);
 
 struct pool_pin_result {
   int pinned = 0, missed = 0;

@@ -33,11 +33,12 @@ const set_fact_list* facts_of_selection(const std::string& name) {
 
 }  // namespace
 
-pool_sets make_pool_sets(const point_table& g1, const pool_redraw& redraw) {
+pool_sets make_pool_sets(const point_table& g1, const pool_redraw& redraw, const pool_redraw& far) {
   pool_sets out;
   const auto t0 = std::chrono::steady_clock::now();
   pool_options options;
   options.redraw = redraw;
+  options.far = far;
   out.table = build_g10_set(g1, options);
   std::printf("pool: violation score %.6g after construction, %.6g after the search\n", out.table.score_before,
               out.table.score_after);
@@ -52,10 +53,17 @@ pool_sets make_pool_sets(const point_table& g1, const pool_redraw& redraw) {
   if (redraw.pins)
     std::printf("pool: %d cells brought to the stated ends of the trends, %d not\n", out.table.pinned,
                 out.table.pins_missed);
+  if (far.rows) {
+    std::printf("pool: rows drawn again for the given terms at far inputs:");
+    for (int r : out.table.far_rows) std::printf(" %d", r);
+    std::printf("\n");
+    std::printf("pool: their redraw: %d halvings of those terms wanted before, %d after; %ld cells drawn, %ld kept\n",
+                out.table.far_before, out.table.far_after, out.table.far_draws, out.table.far_kept);
+  }
   out.sets.push_back({"g10", 544, 124, out.table.s,
                       facts_text(g10_sample_set_facts()) + "pool " + std::to_string(options.seed) + " " +
                           std::to_string(options.moves) + (redraw.rows ? " redraw " + std::to_string(options.redraw.draws) : "") +
-                          (redraw.pins ? " pins" : "") + "\n",
+                          (redraw.pins ? " pins" : "") + (out.table.far_rows.empty() ? "" : " far " + std::to_string(far.draws)) + "\n",
                       seconds_since(t0)});
   const point_table table{544, 124, out.table.s.data()};
   for (const selection_order& o : make_selections(table, pool_selection_seed)) {

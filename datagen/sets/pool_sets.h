@@ -24,7 +24,8 @@ struct pool_sets {
   std::vector<made_set> sets;   // g10, the selections, g56
 };
 
-// G1 is g1's table as this run made it; REDRAW, where it names rows, runs after the pool's search.
-pool_sets make_pool_sets(const point_table& g1, const pool_redraw& redraw = {});
+// G1 is g1's table as this run made it; REDRAW, where it names rows, runs after the pool's
+// search, and FAR after it.
+pool_sets make_pool_sets(const point_table& g1, const pool_redraw& redraw = {}, const pool_redraw& far = {});
 
 }  // namespace quivane::datagen

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "datagen/emit.h"
+#include "datagen/weights/correlation.h"
 #include "datagen/weights/pcoef_conditions.h"
 
 namespace quivane::datagen {
@@ -54,6 +55,25 @@ std::vector<unreachable_output> unreachable_outputs(const model_facts& f, const 
     if (!reached) out.push_back(u);
   }
   return out;
+}
+
+std::vector<far_term> given_terms_moving_far_outputs(const model_facts& f, const std::vector<double>& s,
+                                                     int table_points, const std::vector<int>& order) {
+  std::vector<far_term> moving;
+  for (const reference_output& r : f.references) {
+    if (r.kind != output_kind::trend_exactly) continue;
+    const double t = trend_at(f, r.xin);
+    if (!std::isfinite(t)) continue;
+    const double half_ulp = (std::nextafter(std::fabs(t), HUGE_VAL) - std::fabs(t)) / 2;
+    for (const given_weight& g : f.given_pcoef) {
+      const std::size_t row = static_cast<std::size_t>(order[static_cast<std::size_t>(g.index - 1)] - 1);
+      const double c = std::exp(-correlation_exponent(r.xin.data(), 1, s.data(), static_cast<std::size_t>(table_points),
+                                                      row, f.d, f.theta.data(), f.p));
+      const double term = g.value * (1.0 - f.evp) * c;
+      if (t + term != t) moving.push_back({g.index, std::fabs(term) / half_ulp});
+    }
+  }
+  return moving;
 }
 
 void require_reachable_outputs(const model_facts& f, const std::vector<double>& s) {

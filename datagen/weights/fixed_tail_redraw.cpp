@@ -1,10 +1,12 @@
 #include "datagen/weights/fixed_tail_redraw.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <stdexcept>
 
+#include "datagen/catalogue.h"
 #include "datagen/facts/g10_group_facts.h"
 #include "datagen/facts/g48_group_facts.h"
 #include "datagen/facts/xopt_model_facts.h"
@@ -36,6 +38,10 @@ std::vector<unreachable_output> unreachable(const tail_reach_model& m, const std
 }
 
 }  // namespace
+
+int far_outputs_moved(const tail_reach_model& m, const std::vector<double>& table) {
+  return static_cast<int>(given_terms_moving_far_outputs(*m.facts, table, table_points, order_of_set(m, table)).size());
+}
 
 int outputs_out_of_reach(const tail_reach_model& m, const std::vector<double>& table) {
   return static_cast<int>(unreachable(m, order_of_set(m, table), table).size());
@@ -80,8 +86,51 @@ pool_redraw fixed_tail_redraw(std::vector<tail_reach_model> models) {
   return r;
 }
 
+pool_redraw far_output_redraw(std::vector<tail_reach_model> models, std::vector<tail_reach_model> tails) {
+  constexpr int per_halving = 64, per_tail_output = 1'000'000;
+  pool_redraw r;
+  r.strict = true;
+  auto orders = std::make_shared<std::vector<std::vector<int>>>();
+  r.rows = [models, tails, orders](const std::vector<double>& table) {
+    std::set<int> rows;
+    orders->clear();
+    for (const std::vector<tail_reach_model>* list : {&models, &tails})
+      for (const tail_reach_model& m : *list) orders->push_back(order_of_set(m, table));
+    for (std::size_t i = 0; i < models.size(); ++i)
+      for (const far_term& f : given_terms_moving_far_outputs(*models[i].facts, table, table_points, (*orders)[i]))
+        rows.insert((*orders)[i][static_cast<std::size_t>(f.point - 1)]);
+    return std::vector<int>(rows.begin(), rows.end());
+  };
+  r.misses = [models, tails, orders](const std::vector<double>& table) {
+    int n = 0;
+    for (std::size_t i = 0; i < models.size(); ++i)
+      for (const far_term& f : given_terms_moving_far_outputs(*models[i].facts, table, table_points, (*orders)[i]))
+        n += std::max(1, 1 + static_cast<int>(std::floor(per_halving * std::log2(f.share))));
+    for (std::size_t i = 0; i < tails.size(); ++i)
+      n += per_tail_output *
+           static_cast<int>(unreachable(tails[i], (*orders)[models.size() + i], table).size());
+    return n;
+  };
+  return r;
+}
+
 std::vector<tail_reach_model> pool_tail_models() {
   return {{&g13_model_facts(), "g10"}, {&g43_model_facts(), "g22"}, {&g48_model_facts(), "g22"}};
+}
+
+std::vector<tail_reach_model> pool_far_output_models() {
+  std::vector<tail_reach_model> far;
+  for (const pool_set_entry& set : pool_catalogue()) {
+    const std::set<std::string> of_table = {"g10", "g19", "g20", "g21", "g22"};
+    if (!of_table.count(set.name)) continue;
+    for (const model_entry& e : set.models) {
+      const model_facts& f = e.facts();
+      const bool stated = std::any_of(f.references.begin(), f.references.end(),
+                                      [](const reference_output& r) { return r.kind == output_kind::trend_exactly; });
+      if (stated && !f.given_pcoef.empty()) far.push_back({&f, set.name});
+    }
+  }
+  return far;
 }
 
 }  // namespace quivane::datagen

@@ -80,4 +80,18 @@ std::vector<std::string> missing_levers(const model_facts& f, const std::vector<
   return out;
 }
 
+std::vector<double> far_output_caps(const model_facts& f, const std::vector<double>& s) {
+  std::vector<double> caps(static_cast<std::size_t>(f.n), HUGE_VAL);
+  for (const reference_output& r : f.references) {
+    if (r.kind != output_kind::trend_exactly) continue;
+    const double t = trend_at(f, r.xin);
+    if (!std::isfinite(t)) continue;
+    const double half_ulp = (std::nextafter(std::fabs(t), HUGE_VAL) - std::fabs(t)) / 2;
+    const std::vector<double> c = correlation_row(f, s, r.xin);
+    for (std::size_t i = 0; i < caps.size(); ++i)
+      if (c[i] > 0) caps[i] = std::min(caps[i], 0.5 * half_ulp / c[i]);
+  }
+  return caps;
+}
+
 }  // namespace quivane::datagen

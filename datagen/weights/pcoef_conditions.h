@@ -33,4 +33,9 @@ std::vector<double> correlation_row(const model_facts& facts, const std::vector<
                                     const std::vector<double>& xin);
 double trend_at(const model_facts& facts, const std::vector<double>& xin);
 
+// A far input whose output is stated to be the trend exactly bounds each weight: its term
+// there must stay below half a unit in the last place of the trend. Half that bound per
+// point; HUGE_VAL where no such output bounds it.
+std::vector<double> far_output_caps(const model_facts& facts, const std::vector<double>& s);
+
 }  // namespace quivane::datagen

@@ -868,7 +868,7 @@ pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, c
   if (f.recipe.weights_variance) variance_reach = reachable_weights_variance(sys, map);
   if (f.recipe.reach_checked) require_reachable_outputs(f, s);
   std::optional<ridge_shape> ridge;
-  if (f.recipe.ridge > 0) ridge.emplace(sys, s, f.recipe.ridge, pinned_conditions(sys, map));
+  if (f.recipe.ridge > 0) ridge.emplace(sys, f.recipe.ridge, pinned_conditions(sys, map));
   pcoef_solution best;
   if (!variance_reach.empty()) best.log.push_back(variance_reach);
   bool solved = false;

@@ -12,7 +12,8 @@ pcoef_system::pcoef_system(const model_facts& f, const std::vector<double>& s)
       solver(correlation_matrix(s, f.n, f.d, f.theta, f.p), f.n),
       trend(trend_at_points(s, f.n, f.d, f.beta)),
       shape_trend(f.recipe.shape_beta.empty() ? trend : trend_at_points(s, f.n, f.d, f.recipe.shape_beta)),
-      conditions(pcoef_conditions(f, s)) {
+      conditions(pcoef_conditions(f, s)),
+      far_caps(far_output_caps(f, s)) {
   if (!f.recipe.free_slopes.empty()) {
     // An output stated at a given input would hold the fitted slopes' change too.
     for (const reference_output& r : f.references)

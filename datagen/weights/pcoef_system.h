@@ -27,6 +27,7 @@ struct pcoef_system {
   std::optional<free_slope_projection> free_slopes;  // where the fit sets some slopes
   std::vector<pcoef_condition> conditions;
   std::vector<std::vector<quad>> a;  // A_r = R^-1 c_r (R is symmetric)
+  std::vector<double> far_caps;      // far_output_caps of the facts and the points
 
   int q() const { return static_cast<int>(conditions.size()); }
 

@@ -28,30 +28,12 @@ std::vector<const std::vector<double>*> condition_rows(const pcoef_system& sys, 
   return rows;
 }
 
-// Half the largest magnitude of each weight that leaves every finite trend stated exactly
-// at a far input as it is.
-std::vector<double> far_output_caps(const model_facts& f, const std::vector<double>& s) {
-  std::vector<double> caps(static_cast<std::size_t>(f.n), HUGE_VAL);
-  for (const reference_output& r : f.references) {
-    if (r.kind != output_kind::trend_exactly) continue;
-    const double t = trend_at(f, r.xin);
-    if (!std::isfinite(t)) continue;
-    const double half_ulp = (std::nextafter(std::fabs(t), HUGE_VAL) - std::fabs(t)) / 2;
-    const std::vector<double> c = correlation_row(f, s, r.xin);
-    for (std::size_t i = 0; i < caps.size(); ++i)
-      if (c[i] > 0) caps[i] = std::min(caps[i], 0.5 * half_ulp / c[i]);
-  }
-  return caps;
-}
-
 }  // namespace
 
-ridge_shape::ridge_shape(const pcoef_system& sys, const std::vector<double>& s, double mu,
-                         const std::vector<extra_condition>& extra)
+ridge_shape::ridge_shape(const pcoef_system& sys, double mu, const std::vector<extra_condition>& extra)
     : sys_(sys),
       mu_(mu),
       extra_(extra),
-      caps_(far_output_caps(sys.facts, s)),
       given_(static_cast<std::size_t>(sys.n), false),
       metric_(ridge_metric(sys.solver.matrix(), sys.n, mu), sys.n) {
   for (const given_weight& g : sys.facts.given_pcoef) given_[static_cast<std::size_t>(g.index - 1)] = true;
@@ -116,12 +98,12 @@ std::vector<quad> ridge_shape::settle(std::vector<quad> p) const {
 
 void ridge_shape::cap(std::vector<quad>& p) const {
   for (std::size_t i = 0; i < p.size(); ++i)
-    if (!given_[i] && quad_abs(p[i]) > caps_[i]) p[i] = p[i] < 0 ? -0.9 * caps_[i] : 0.9 * caps_[i];
+    if (!given_[i] && quad_abs(p[i]) > sys_.far_caps[i]) p[i] = p[i] < 0 ? -0.9 * sys_.far_caps[i] : 0.9 * sys_.far_caps[i];
 }
 
 int ridge_shape::beyond_cap(const std::vector<double>& p) const {
   int count = 0;
-  for (std::size_t i = 0; i < p.size(); ++i) count += !given_[i] && std::fabs(p[i]) > caps_[i];
+  for (std::size_t i = 0; i < p.size(); ++i) count += !given_[i] && std::fabs(p[i]) > sys_.far_caps[i];
   return count;
 }
 

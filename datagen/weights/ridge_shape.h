@@ -18,8 +18,7 @@ class ridge_shape {
  public:
   // The metric R^2 + MU I of SYSTEM, factored once, with the conditions of SYSTEM and
   // EXTRA (the pinned values) solved through it.
-  ridge_shape(const pcoef_system& system, const std::vector<double>& s, double mu,
-              const std::vector<extra_condition>& extra);
+  ridge_shape(const pcoef_system& system, double mu, const std::vector<extra_condition>& extra);
 
   // The weights p nearest in that sense to the values TREND + R0 and to the weights P0,
   // meeting every condition exactly.
@@ -28,9 +27,7 @@ class ridge_shape {
   // magnitudes, which keep their signs where the residual is small.
   std::vector<quad> settle(std::vector<quad> p) const;
 
-  // A far input whose output is stated to be the trend exactly bounds each free weight:
-  // its term there must stay below half a unit in the last place of the trend. CAP holds
-  // half that bound; brings every free weight within it, and counts those beyond it.
+  // Brings every free weight within the system's far-output cap, and counts those beyond it.
   void cap(std::vector<quad>& p) const;
   int beyond_cap(const std::vector<double>& p) const;
 
@@ -38,7 +35,6 @@ class ridge_shape {
   const pcoef_system& sys_;
   double mu_;
   std::vector<extra_condition> extra_;
-  std::vector<double> caps_;       // per point; HUGE_VAL where no far output bounds it
   std::vector<bool> given_;
   refined_solver metric_;
   std::vector<std::vector<quad>> solved_;  // M^-1 c for every condition row c

@@ -1,13 +1,17 @@
 // The outputs stated bit for bit that the given last weights of g13, g43 and g48 leave out of
 // reach on the 544 table as the pool's search leaves it, and the table points the pool draws
 // again for them: the points of the given last weights and the sample points where such an
-// output is stated. The committed table, drawn again there, leaves none out of reach.
+// output is stated. The committed table, drawn again there, leaves none out of reach. The
+// same for the given weights whose terms would move an output stated to be the trend at a
+// far input.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
+#include "datagen/facts/g31_group_facts.h"
 #include "datagen/sets/pool_builder.h"
+#include "datagen/sets/pool_selections.h"
 #include "datagen/weights/fixed_tail_redraw.h"
 #include "models/model_data.h"
 
@@ -38,6 +42,27 @@ TEST(FixedTailRedraw, TheCommittedTableLeavesEveryStatedOutputWithinReach) {
     EXPECT_EQ(outputs_out_of_reach(m, table), 0) << m.facts->name;
     EXPECT_TRUE(tail_rows_of_unreachable(m, table).empty()) << m.facts->name;
   }
+  const std::vector<tail_reach_model> far = pool_far_output_models();
+  EXPECT_GT(far.size(), 20u);
+  for (const tail_reach_model& m : far) EXPECT_EQ(far_outputs_moved(m, table), 0) << m.facts->name;
+}
+
+// g36's point 2 moved onto its input below the lower bounds: its given weight's term there
+// moves the output off the trend, and the far redraw names that row.
+TEST(FixedTailRedraw, NamesTheGivenTermsThatMoveAFarOutput) {
+  std::vector<double> table(sample_set_g10, sample_set_g10 + 544 * 124);
+  const tail_reach_model g36{&g36_model_facts(), "g22"};
+  int row = 0;
+  for (const selection_order& o : make_selections({544, 124, table.data()}, pool_selection_seed))
+    if (o.name == "g22") row = o.points[1];
+  ASSERT_GT(row, 0);
+  EXPECT_EQ(far_outputs_moved(g36, table), 0);
+  const std::vector<double> far = bounds_shifted(false, -3.25);
+  for (std::size_t k = 0; k < far.size(); ++k) table[static_cast<std::size_t>(row - 1) + k * 544] = far[k];
+  EXPECT_EQ(far_outputs_moved(g36, table), 1);
+  const pool_redraw redraw = far_output_redraw({g36}, {});
+  EXPECT_EQ(redraw.rows(table), std::vector<int>{row});
+  EXPECT_GT(redraw.misses(table), 0);
 }
 
 }  // namespace
