@@ -9,6 +9,8 @@
 namespace quivane::datagen {
 namespace {
 
+constexpr int above_tries = 8;  // points of the windows tried above the stated p' R p
+
 // How far weights P with values Y lie outside BOX.
 double box_excess(const range_box& box, const std::vector<quad>& p, const std::vector<quad>& y) {
   quad worst = 0;
@@ -65,7 +67,23 @@ range_variance_result range_variance_weights(const pcoef_system& sys, const rang
     }
   }
   out.lowest_in_windows = best_variance;
-  if (best_variance < total) onto_weights_variance_segment(sys, p, best);
+  if (weights_variance(sys, p) < total) {
+    // P itself lies below: a point of the windows above, further from the least p' R p along
+    // the way to P, and the segment from it back to P.
+    std::vector<quad> up(p.size());
+    for (int growth = 1; growth <= above_tries; ++growth) {
+      const quad reach = static_cast<quad>((1 << growth) - 1);
+      for (std::size_t i = 0; i < p.size(); ++i) up[i] = p[i] + reach * (p[i] - lowest[i]);
+      const range_shape_result shape = range_shape(sys, box, range_values(sys, up), up, iterations, tolerance);
+      if (shape.excess <= tolerance && weights_variance(sys, shape.pcoef) > total) {
+        std::vector<quad> moved = shape.pcoef;
+        if (onto_weights_variance_segment(sys, moved, p)) p = std::move(moved);
+        break;
+      }
+    }
+  } else if (best_variance < total) {
+    onto_weights_variance_segment(sys, p, best);
+  }
   out.excess = std::max(out.excess, box_excess(box, p, range_values(sys, p)));
   out.variance = weights_variance(sys, p);
   out.pcoef = std::move(p);

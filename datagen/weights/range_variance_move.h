@@ -29,7 +29,9 @@ struct range_variance_result {
 // weight signed as at the least p' R p of SYS and EXTRA, then moved onto the stated p' R p
 // along the segment to a point of the same windows below it: a range shape of ITERATIONS
 // started at that least p' R p, then up to ROUNDS - 1 more from halfway back to it. Where none
-// lies below, P stays where the signed windows put it.
+// lies below, P stays where the signed windows put it. Where P itself lies below, it moves
+// along the segment from a point of the windows above: a range shape started 1, 3, 7, ...
+// times as far again from the least p' R p as P is.
 range_variance_result range_variance_weights(const pcoef_system& sys, const range_box& unsigned_box,
                                              const std::vector<extra_condition>& extra, std::vector<quad> p,
                                              int rounds, int iterations, double tolerance);

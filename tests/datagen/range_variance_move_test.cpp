@@ -1,6 +1,7 @@
 // A range shape's weights moved onto a stated p' R p inside their windows: the signed windows
 // of the least p' R p, every condition and the stated value met together, and the weights
-// left inside those windows where no point of them lies below the stated value.
+// left inside those windows where no point of them lies below the stated value. Weights
+// below the stated value move up onto it from a point of the windows above.
 #include "datagen/weights/range_variance_move.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,15 @@ TEST(RangeVarianceMove, MeetsTheStatedVarianceInsideTheSignedWindowsOrLeavesTheW
   EXPECT_LE(largest_outside(signed_box, met.pcoef, range_values(sys, met.pcoef)), 1e-9);
   EXPECT_LE(met.excess, 1e-9);
   EXPECT_LE(largest_condition_miss(sys, met.pcoef), 1e-12);
+
+  // A little above the weights' own: met from above, inside the windows.
+  m.facts.sigmasqr = static_cast<double>(above * 1.05 / m.facts.n);
+  const pcoef_system up_sys(m.facts, m.s);
+  const range_variance_result up = range_variance_weights(up_sys, box, {}, p, 1, 5000, 1e-9);
+  const quad up_total = weights_variance_total(up_sys);
+  EXPECT_LE(static_cast<double>(quad_abs(weights_variance(up_sys, up.pcoef) - up_total) / up_total), 1e-25);
+  EXPECT_LE(largest_outside(signed_box, up.pcoef, range_values(up_sys, up.pcoef)), 1e-9);
+  EXPECT_LE(largest_condition_miss(up_sys, up.pcoef), 1e-12);
 }
 
 }  // namespace
