@@ -42,6 +42,13 @@ std::vector<double> column_major(const pool_cells& c) {
   return s;
 }
 
+// The rows REDRAW names on the table as it stands, into ROWS, drawn again with RANDOM.
+pool_redraw_result run_redraw(pool_cells& c, const g10_structure& g, const cluster_place& place,
+                              const pool_redraw& redraw, std::vector<int>& rows, prng& random) {
+  rows = redraw.rows(column_major(c));
+  return redraw_rows(c, g, place, rows, redraw.misses, redraw.draws, redraw.strict, random);
+}
+
 }  // namespace
 
 pool_build build_g10_set(const point_table& g1, const pool_options& options) {
@@ -87,10 +94,7 @@ pool_build build_g10_set(const point_table& g1, const pool_options& options) {
     out.pins_missed = p.missed;
   }
   if (options.redraw.rows) {
-    out.redraw_rows = options.redraw.rows(column_major(c));
-    const pool_redraw_result d =
-        redraw_rows(c, g, place, out.redraw_rows, options.redraw.misses, options.redraw.draws, options.redraw.strict,
-                    random);
+    const pool_redraw_result d = run_redraw(c, g, place, options.redraw, out.redraw_rows, random);
     out.misses_before = d.misses_before;
     out.misses_after = d.misses_after;
     out.draws = d.draws;
@@ -98,9 +102,7 @@ pool_build build_g10_set(const point_table& g1, const pool_options& options) {
   }
   if (options.far.rows) {
     prng far_random(options.seed ^ 0x0fa4'0036'0002'0325ull);
-    out.far_rows = options.far.rows(column_major(c));
-    const pool_redraw_result d =
-        redraw_rows(c, g, place, out.far_rows, options.far.misses, options.far.draws, options.far.strict, far_random);
+    const pool_redraw_result d = run_redraw(c, g, place, options.far, out.far_rows, far_random);
     out.far_before = d.misses_before;
     out.far_after = d.misses_after;
     out.far_draws = d.draws;

@@ -60,17 +60,13 @@ std::vector<unreachable_output> unreachable_outputs(const model_facts& f, const 
 std::vector<far_term> given_terms_moving_far_outputs(const model_facts& f, const std::vector<double>& s,
                                                      int table_points, const std::vector<int>& order) {
   std::vector<far_term> moving;
-  for (const reference_output& r : f.references) {
-    if (r.kind != output_kind::trend_exactly) continue;
-    const double t = trend_at(f, r.xin);
-    if (!std::isfinite(t)) continue;
-    const double half_ulp = (std::nextafter(std::fabs(t), HUGE_VAL) - std::fabs(t)) / 2;
+  for (const far_trend_output& o : far_trend_outputs(f)) {
     for (const given_weight& g : f.given_pcoef) {
       const std::size_t row = static_cast<std::size_t>(order[static_cast<std::size_t>(g.index - 1)] - 1);
-      const double c = std::exp(-correlation_exponent(r.xin.data(), 1, s.data(), static_cast<std::size_t>(table_points),
-                                                      row, f.d, f.theta.data(), f.p));
+      const double c = std::exp(-correlation_exponent(o.reference->xin.data(), 1, s.data(),
+                                                      static_cast<std::size_t>(table_points), row, f.d, f.theta.data(), f.p));
       const double term = g.value * (1.0 - f.evp) * c;
-      if (t + term != t) moving.push_back({g.index, std::fabs(term) / half_ulp});
+      if (o.trend + term != o.trend) moving.push_back({g.index, std::fabs(term) / o.half_ulp});
     }
   }
   return moving;

@@ -119,9 +119,9 @@ std::vector<tail_reach_model> pool_tail_models() {
 }
 
 std::vector<tail_reach_model> pool_far_output_models() {
+  const std::set<std::string> of_table = {"g10", "g19", "g20", "g21", "g22"};
   std::vector<tail_reach_model> far;
   for (const pool_set_entry& set : pool_catalogue()) {
-    const std::set<std::string> of_table = {"g10", "g19", "g20", "g21", "g22"};
     if (!of_table.count(set.name)) continue;
     for (const model_entry& e : set.models) {
       const model_facts& f = e.facts();

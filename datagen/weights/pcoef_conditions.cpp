@@ -80,16 +80,22 @@ std::vector<std::string> missing_levers(const model_facts& f, const std::vector<
   return out;
 }
 
-std::vector<double> far_output_caps(const model_facts& f, const std::vector<double>& s) {
-  std::vector<double> caps(static_cast<std::size_t>(f.n), HUGE_VAL);
+std::vector<far_trend_output> far_trend_outputs(const model_facts& f) {
+  std::vector<far_trend_output> out;
   for (const reference_output& r : f.references) {
     if (r.kind != output_kind::trend_exactly) continue;
     const double t = trend_at(f, r.xin);
-    if (!std::isfinite(t)) continue;
-    const double half_ulp = (std::nextafter(std::fabs(t), HUGE_VAL) - std::fabs(t)) / 2;
-    const std::vector<double> c = correlation_row(f, s, r.xin);
+    if (std::isfinite(t)) out.push_back({&r, t, (std::nextafter(std::fabs(t), HUGE_VAL) - std::fabs(t)) / 2});
+  }
+  return out;
+}
+
+std::vector<double> far_output_caps(const model_facts& f, const std::vector<double>& s) {
+  std::vector<double> caps(static_cast<std::size_t>(f.n), HUGE_VAL);
+  for (const far_trend_output& o : far_trend_outputs(f)) {
+    const std::vector<double> c = correlation_row(f, s, o.reference->xin);
     for (std::size_t i = 0; i < caps.size(); ++i)
-      if (c[i] > 0) caps[i] = std::min(caps[i], 0.5 * half_ulp / c[i]);
+      if (c[i] > 0) caps[i] = std::min(caps[i], 0.5 * o.half_ulp / c[i]);
   }
   return caps;
 }

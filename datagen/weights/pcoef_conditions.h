@@ -33,6 +33,15 @@ std::vector<double> correlation_row(const model_facts& facts, const std::vector<
                                     const std::vector<double>& xin);
 double trend_at(const model_facts& facts, const std::vector<double>& xin);
 
+// An output stated to be the trend exactly at a far input, with that trend where it is finite
+// and half a unit in its last place.
+struct far_trend_output {
+  const reference_output* reference = nullptr;
+  double trend = 0.0;
+  double half_ulp = 0.0;
+};
+std::vector<far_trend_output> far_trend_outputs(const model_facts& facts);
+
 // A far input whose output is stated to be the trend exactly bounds each weight: its term
 // there must stay below half a unit in the last place of the trend. Half that bound per
 // point; HUGE_VAL where no such output bounds it.
