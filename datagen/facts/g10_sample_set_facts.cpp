@@ -342,9 +342,7 @@ void add_model_part_statements(set_fact_list& f, const g10_structure& g) {
                               {{0, 29}, false, 0.0005, {}, {}, {}}, {0, 0}, {0, 0}}));
   f.push_back(column_statistics(head("concentrated_half", aim, g15),
                                 {concentrated, range(1, g.inputs), column_stat::half_cover, within(1, 8)}));
-  // Stated as structure; points 57 and 96 of the committed table hold no bound, so it is
-  // a target.
-  f.push_back(point_statistics(head("every_point_at_bound", aim, g15),
+  f.push_back(point_statistics(head("every_point_at_bound", bind, g15),
                                {range(1, g.points), point_stat::at_bound, 0, within(1, g.inputs)}));
 }
 

@@ -197,7 +197,7 @@ model_facts make_g25_facts() {
     f.statements.push_back(block_mean_magnitude_between(first, first + 49, 0.12, 0.15, aim, source));
   f.statements.push_back(block_mean_magnitude(501, 514, 0.33, 0.005, aim, source));
   f.recipe.seed = 60;
-  f.recipe.shapes_tried = 1;
+  f.recipe.shapes_tried = 40;
   f.recipe.response_amplitude = 0.05;
   f.recipe.noise_amplitude = 0.005;
   f.recipe.lattice_values = 120;

@@ -131,7 +131,7 @@ model_facts make_g34_facts() {
   f.statements.push_back(signed_sum(true, 336.8372, 0.00005, aim, "constraint model g34, failure handling"));
   f.statements.push_back(signed_sum(false, -336.8372, 0.00005, aim, "constraint model g34, failure handling"));
   f.recipe.seed = 41;
-  f.recipe.shapes_tried = 3;
+  f.recipe.shapes_tried = 8;
   f.recipe.response_amplitude = 0.3;
   f.recipe.noise_amplitude = 0.01;
   f.recipe.lattice_values = 120;

@@ -141,7 +141,7 @@ model_facts make_g36_facts() {
                     {term_measure::running_ratio, term_statistic::highest, {50.0, 5.0}}};
   f.statements.push_back(term_sums("cancellation", cancel, aim, "constraint model g36, algorithms"));
   f.recipe.seed = 53;
-  f.recipe.shapes_tried = 3;
+  f.recipe.shapes_tried = 8;
   f.recipe.response_amplitude = 100.0;
   f.recipe.noise_amplitude = 1.0;
   f.recipe.lattice_values = 240;
@@ -149,6 +149,8 @@ model_facts make_g36_facts() {
   f.recipe.residual_weight = 256.0;
   f.recipe.tolerance_share = 0.5;
   f.recipe.ridge = 1e-4;
+  // The nearest points to the lower corner keep a term at 3.25 below it: held at zero.
+  f.recipe.far_trend_conditions = true;
 
   return f;
 }

@@ -119,7 +119,7 @@ model_facts make_g7_facts() {
   f.statements.push_back(weights_distinct_in_magnitude(aim, source));
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
   f.recipe.seed = 1;
-  f.recipe.shapes_tried = 4;
+  f.recipe.shapes_tried = 12;
   f.recipe.response_amplitude = 2.0;
   f.recipe.noise_amplitude = 0.2;
   f.recipe.lattice_values = 120;

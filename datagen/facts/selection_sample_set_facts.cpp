@@ -12,6 +12,7 @@
 #include "datagen/facts/design_ranges.h"
 #include "datagen/facts/g10_set_structure.h"
 #include "datagen/facts/pool_set_facts.h"
+#include "datagen/facts/selection_cells.h"
 #include "datagen/facts/selection_structure.h"
 #include "datagen/facts/trend_end_cells.h"
 #include "datagen/properties/set_property_kinds.h"
@@ -24,10 +25,9 @@ constexpr strength aim = strength::target;
 
 // Statements of the 514 points made by the models that hold them: cells, bounds, levels,
 // the groups of equal values, the off-grid points and their distances, neighbours in the
-// list, and the cells at the bounds per stretch of the list. Structure binds where the
-// committed table holds it (grid, span, levels, box, columns, equal inputs, the first and
-// last values stored, the overlaps); the rest of the structure, the counts, shares and
-// distances are targets.
+// list, and the cells at the bounds per stretch of the list. Structure binds (grid, span,
+// levels, box, columns, equal inputs, the cells stated by position, the groups at their
+// positions, the overlaps); the counts, shares and distances are targets.
 std::vector<int> spans(std::initializer_list<std::pair<int, int>> runs) {
   std::vector<int> out;
   for (const auto& [a, b] : runs) out = joined(out, range(a, b));
@@ -59,96 +59,17 @@ void add_g22_statements_b(set_fact_list& f) {
   f.push_back(no_box_points(g22_head("no_box_points", bind, by23)));
   f.push_back(distinct_columns(g22_head("distinct_columns", bind, by31)));
 
-  // Stated cells, one fact per table that states them. Where the committed table departs
-  // from a statement at one cell, the statement is a target.
-  std::vector<cell_value> cells;
-  auto put_row = [&](int i, const std::vector<int>& ks, const std::vector<double>& vs) {
-    for (std::size_t j = 0; j < ks.size(); ++j) cells.push_back({i, ks[j], vs[j]});
-  };
-  auto emit = [&](const std::string& what, strength tag, const std::string& source) {
-    f.push_back(stated_cells(g22_head(what, tag, source), cells));
-    cells.clear();
-  };
-  // The corner: points 1 to 6, 513 and 514 in inputs 1 to 6, 46, 61 and 124.
-  const std::vector<int> corner = {1, 2, 3, 4, 5, 6, 46, 61, 124};
-  put_row(1, corner, {2.0, 1.6, 1.9, 2.05, 1.6, 1.95, 2.1, 0.9, 1.95});
-  put_row(2, corner, {0.7, 1.25, 0.7, 0.7, 0.85, 1.15, 0.7, 0.75, 2.35});
-  put_row(3, corner, {1.5, 0.9, 1.55, 1.15, 0.7, 1.0, 1.4, 1.05, 1.9});
-  put_row(4, corner, {0.857, 0.726, 0.726, 0.913, 0.783, 0.805, 1.509, 1.575, 2.106});
-  put_row(5, corner, {1.85, 0.75, 1.15, 1.1, 0.7, 1.6, 1.6, 1.3, 2.25});
-  put_row(6, corner, {1.0, 0.9, 1.25, 0.75, 0.75, 1.55, 1.05, 1.85, 2.2});
-  put_row(513, corner, {0.7, 0.75, 0.85, 0.7, 0.7, 0.85, 0.7, 1.5, 2.1});
-  put_row(514, corner, {0.7, 0.75, 0.85, 0.7, 0.7, 0.85, 0.95, 1.5, 2.1});
-  emit("corner_cells", aim, by26);
-  // The first ten inputs of point 2 and of the off-grid points.
-  const std::vector<int> first_ten = range(1, 10);
-  put_row(2, first_ten, {0.7, 1.25, 0.7, 0.7, 0.85, 1.15, 1.25, 0.7, 1.85, 2.15});
-  put_row(9, first_ten, {0.893, 0.7, 0.7, 0.947, 0.793, 0.76, 1.174, 1.731, 2.081, 2.149});
-  put_row(11, first_ten, {0.789, 0.707, 0.708, 0.827, 0.797, 0.784, 0.985, 1.525, 1.84, 2.054});
-  put_row(13, first_ten, {0.876, 0.7, 0.701, 1.023, 0.8, 0.742, 1.185, 1.871, 2.153, 2.233});
-  put_row(17, first_ten, {0.817, 0.713, 0.713, 0.864, 0.79, 0.782, 1.021, 1.568, 1.893, 2.085});
-  put_row(21, first_ten, {0.805, 0.7, 0.701, 0.848, 0.79, 0.787, 1.008, 1.539, 1.858, 2.06});
-  put_row(27, first_ten, {0.891, 0.7, 0.7, 0.88, 0.798, 0.776, 1.128, 1.601, 1.925, 2.069});
-  put_row(48, first_ten, {0.797, 0.7, 0.701, 0.835, 0.805, 0.792, 0.994, 1.51, 1.823, 2.035});
-  put_row(204, first_ten, {0.833, 0.7, 0.7, 0.848, 0.805, 0.797, 1.041, 1.539, 1.859, 2.047});
-  emit("first_ten_cells", aim, by27);
-  // Inputs 1 to 10 and 118 to 124 of points 2, 281 and 313, with point 313's two values off
-  // the 0.1 grid.
-  const std::vector<int> telling = joined(first_ten, range(118, 124));
-  put_row(2, telling, {0.7, 1.25, 0.7, 0.7, 0.85, 1.15, 1.25, 0.7, 1.85, 2.15, 2.5, 3.55, 3.55, 2.5, 2.0, 1.5, 2.35});
-  put_row(281, telling, {0.7, 0.75, 0.85, 0.7, 0.7, 0.85, 1.8, 1.25, 2.15, 1.9, 3.1, 4.2, 3.8, 2.5, 1.8, 2.0, 2.1});
-  put_row(313, telling, {0.8, 0.8, 0.8, 1.2, 0.8, 0.7, 1.2, 2.2, 2.2, 2.4, 4.0, 4.0, 3.5, 4.0, 1.8, 1.8, 2.2});
-  put_row(313, {87, 96}, {1.45, 0.75});
-  emit("telling_cells", aim, by28);
-  // Input 1 of points 1 to 20 and of the off-grid points beyond them.
-  const std::vector<double> column1 = {2.0,   0.7,  1.5,   0.857, 1.85, 1.0, 2.2,   1.05, 0.893, 2.05,
-                                       0.789, 1.65, 0.876, 1.3,   0.7,  1.4, 0.817, 2.2,  1.4,   1.9};
-  for (int i = 1; i <= 20; ++i) cells.push_back({i, 1, column1[static_cast<std::size_t>(i - 1)]});
-  put_row(21, {1}, {0.805});
-  put_row(27, {1}, {0.891});
-  put_row(48, {1}, {0.797});
-  put_row(204, {1}, {0.833});
-  emit("column1_cells", aim, by31);
   // The first ten values stored, and the last eleven, all 2.1 in input 124.
+  std::vector<cell_value> cells;
   const std::vector<double> stored = {2.0, 0.7, 1.5, 0.857, 1.85, 1.0, 2.2, 1.05, 0.893, 2.05};
   for (int i = 1; i <= 10; ++i) cells.push_back({i, 1, stored[static_cast<std::size_t>(i - 1)]});
-  emit("storage_start", bind, by34);
+  f.push_back(stated_cells(g22_head("storage_start", bind, by34), cells));
+  cells.clear();
   for (int i = 504; i <= 514; ++i) cells.push_back({i, 124, 2.1});
-  emit("storage_end", bind, by34);
-  // The off-grid points: inputs 1 and 124, their largest value (input 119), the value of
-  // inputs 12, 26, 84 and 105, input 112, point 204's two inner levels.
-  const std::vector<double> fine1 = {0.857, 0.893, 0.789, 0.876, 0.817, 0.805, 0.891, 0.797, 0.833};
-  const std::vector<double> fine124 = {2.106, 2.032, 2.093, 2.05, 2.094, 2.089, 2.029, 2.073, 2.055};
-  for (std::size_t j = 0; j < fine.size(); ++j) put_row(fine[j], {1, 124}, {fine1[j], fine124[j]});
-  emit("off_grid_ends", aim, by34);
-  const std::vector<double> fine119 = {3.926, 3.715, 3.868, 3.763, 3.875, 3.865, 3.784, 3.832, 3.803};
-  for (std::size_t j = 0; j < fine.size(); ++j) put_row(fine[j], {119, 112}, {fine119[j], fine[j] == 21 ? 2.199 : 2.2});
-  put_row(204, {66, 116}, {1.55, 2.2});
-  emit("off_grid_cells", aim, by28);
-  const std::vector<double> fine12 = {1.509, 1.573, 1.384, 1.7, 1.424, 1.398, 1.455, 1.371, 1.398};
-  for (std::size_t j = 0; j < fine.size(); ++j)
-    put_row(fine[j], {12, 26, 84, 105}, {fine12[j], fine12[j], fine12[j], fine12[j]});
-  emit("off_grid_linked", aim, by31);
-  // The coordinates of the off-grid points at their bounds.
-  const std::vector<std::pair<std::vector<int>, std::vector<int>>> fine_bounds = {
-      {{}, {37, 100, 112, 122, 123}},
-      {{2, 3, 18, 19, 20}, {112}},
-      {{15, 52}, {37, 100, 112, 122, 123}},
-      {{2, 18, 19, 20, 21, 96}, {112}},
-      {{15}, {37, 100, 112, 122, 123}},
-      {{2, 15, 18, 19, 20, 48, 73, 82, 96, 117}, {}},
-      {{2, 3, 18, 19, 20, 96, 117}, {37, 112}},
-      {{2, 15, 18, 19, 20, 48, 73, 82, 96, 117}, {37, 112, 122, 123}},
-      {{2, 3, 15, 18, 19, 20, 48, 73, 82, 96, 117}, {37, 112, 122, 123}}};
-  for (std::size_t j = 0; j < fine.size(); ++j) {
-    for (int k : fine_bounds[j].first) cells.push_back({fine[j], k, design_ranges()[static_cast<std::size_t>(k - 1)].low});
-    for (int k : fine_bounds[j].second) cells.push_back({fine[j], k, design_ranges()[static_cast<std::size_t>(k - 1)].upp});
-  }
-  emit("off_grid_at_bounds", aim, by28);
-  // Input 117 reaches 3.5 at point 23 alone; input 37 is 0.7 at points 95, 121, 220, 231.
-  put_row(23, {117}, {3.5});
-  for (int i : {95, 121, 220, 231}) put_row(i, {37}, {0.7});
-  emit("rare_bound_cells", aim, by34);
+  f.push_back(stated_cells(g22_head("storage_end", bind, by34), cells));
+  // The cells stated by position, one fact per group.
+  for (const stated_cell_group& g : selection_cell_groups("g22"))
+    f.push_back(stated_cells(g22_head(g.name, g.tag, g.source), g.cells));
   f.push_back(bound_cells_of(g22_head("off_grid_bound_cells", aim, by26), fine, 118, 79));
 
   // Groups of equal values: within each off-grid point; the 40 points that hold point 514's
@@ -172,10 +93,10 @@ void add_g22_statements_b(set_fact_list& f) {
     for (int k : ks) out.push_back({k, last[static_cast<std::size_t>(k - 1)]});
     return out;
   };
-  f.push_back(common_values(g22_head("group40_common", aim, by34), group40, held65, without(inputs, held65)));
-  f.push_back(exclusive_values(g22_head("group40_values", aim, by34), group40, held_cells(held65)));
-  f.push_back(common_values(g22_head("group43_common", aim, by31), group43, held58, without(inputs, held58)));
-  f.push_back(exclusive_values(g22_head("group43_values", aim, by31), group43, held_cells(held58)));
+  f.push_back(common_values(g22_head("group40_common", bind, by34), group40, held65, without(inputs, held65)));
+  f.push_back(exclusive_values(g22_head("group40_values", bind, by34), group40, held_cells(held65)));
+  f.push_back(common_values(g22_head("group43_common", bind, by31), group43, held58, without(inputs, held58)));
+  f.push_back(exclusive_values(g22_head("group43_values", bind, by31), group43, held_cells(held58)));
   f.push_back(agreement_with(g22_head("group40_near", aim, by26), 514, held65, {382, 445}, {63, 63}));
   f.push_back(agreement_with(g22_head("group40_agree", aim, by26), 514, inputs, without(group40, {514}), {75, 98}));
   f.push_back(agreement_with(g22_head("group43_near", aim, by31), 514, held58, {340, 366}, {40, 40}));
@@ -192,8 +113,8 @@ void add_g22_statements_b(set_fact_list& f) {
                                 {74, 1.2}, {75, 1.2}}));
 
   // The two runs of the list, as points of the 544.
-  f.push_back(positions_from(g22_head("first_run", aim, by31), "g10", {1, 312}, without(range(1, 315), {13, 218, 292})));
-  f.push_back(positions_from(g22_head("second_run", aim, by31), "g10", {313, 514}, range(316, 544)));
+  f.push_back(positions_from(g22_head("first_run", bind, by31), "g10", {1, 312}, without(range(1, 315), {13, 218, 292})));
+  f.push_back(positions_from(g22_head("second_run", bind, by31), "g10", {313, 514}, range(316, 544)));
   f.push_back(selection_overlap(g22_head("shared_with_g19", bind, by26), "g10", "g19", 382));
   f.push_back(selection_overlap(g22_head("shared_with_g20", bind, by26), "g10", "g20", 449));
 
@@ -305,8 +226,7 @@ void add_g22_statements_b(set_fact_list& f) {
 // The 514 points as the models of the set describe them beside the structure above: the
 // cell grid, the column bounds and levels, the stated cells, the rows that hold the last
 // row's values, and the counts, bound cells and distances of the parts. What is structure
-// and holds of the committed table binds; the statistics, and the stated rows, cells and
-// groups at positions the committed table does not keep, are targets.
+// binds, the statistics are targets.
 void add_g22_statements_c(set_fact_list& f) {
   const g10_structure& g = g10_set_structure();
   const std::string all_models = "models of the 514 points";
@@ -353,29 +273,6 @@ void add_g22_statements_c(set_fact_list& f) {
   f.push_back(given_point(g22_head("row(1)", bind, all_models), 1, row_values(g.row1)));
   f.push_back(given_point(g22_head("row(4)", bind, all_models), 4, row_values(g.row4)));
   f.push_back(given_point(g22_head("row(514)", bind, all_models), 514, row_values(g.row544)));
-  std::vector<cell_value> kept = {{2, 1, 0.7},   {2, 2, 1.25},  {2, 3, 0.7},    {2, 4, 0.7},   {2, 5, 0.85},
-                                  {2, 6, 1.15},  {2, 7, 1.25},  {2, 8, 0.7},    {2, 9, 1.85},  {2, 10, 2.15},
-                                  {2, 124, 2.35}, {3, 1, 1.5},  {3, 2, 0.9},    {3, 3, 1.55},  {3, 10, 2.05},
-                                  {5, 1, 1.85},  {6, 1, 1.0},   {7, 1, 2.2},    {8, 1, 1.05},  {9, 1, 0.893},
-                                  {10, 1, 2.05}, {11, 1, 0.789}, {12, 1, 1.65}, {13, 2, 0.7},  {204, 2, 0.7},
-                                  {204, 122, 2.0}, {204, 123, 2.0}, {4, 12, 1.509}, {48, 12, 1.371}};
-  for (int i = 504; i <= 513; ++i) kept.push_back({i, 124, 2.1});
-  f.push_back(stated_cells(g22_head("telling_cells_kept", bind, all_models), kept));
-  const std::vector<cell_value> unmet = {
-      {2, 67, 1.9},     {2, 113, 2.2},    {2, 114, 2.35},   {2, 115, 3.0},    {2, 116, 1.85},  {2, 117, 1.5},
-      {2, 118, 2.5},    {2, 119, 3.55},   {2, 120, 3.55},   {2, 121, 2.5},    {2, 122, 2.0},   {2, 123, 1.5},
-      {3, 67, 1.8},     {3, 113, 2.45},   {3, 114, 2.65},   {3, 116, 3.15},   {3, 118, 4.15},  {3, 122, 1.6},
-      {3, 123, 2.0},    {3, 124, 1.9},    {5, 2, 0.75},     {5, 10, 1.8},     {5, 67, 2.25},   {5, 113, 1.35},
-      {5, 114, 2.85},   {5, 116, 1.9},    {5, 118, 3.05},   {5, 122, 1.5},    {5, 124, 2.25},  {13, 1, 0.876},
-      {13, 10, 2.233},  {13, 67, 2.332},  {13, 113, 2.14},  {13, 114, 2.125}, {13, 116, 2.554}, {13, 118, 3.412},
-      {13, 122, 1.998}, {13, 124, 2.05},  {21, 112, 2.199}, {23, 117, 3.5},   {204, 1, 0.833}, {204, 3, 0.7},
-      {204, 4, 0.848},  {204, 5, 0.805},  {204, 6, 0.797},  {204, 7, 1.041},  {204, 8, 1.539}, {204, 121, 2.796},
-      {204, 124, 2.055}, {314, 1, 0.95},  {314, 2, 0.7},    {314, 3, 0.75},   {314, 4, 0.7},   {314, 5, 0.8},
-      {314, 6, 0.75},   {314, 7, 1.25},   {314, 8, 1.15},   {314, 121, 2.6},  {314, 122, 1.95}, {314, 123, 1.5},
-      {314, 124, 2.35}, {468, 1, 0.7},    {468, 2, 0.7},    {468, 3, 0.7},    {468, 4, 0.85},  {468, 5, 0.75},
-      {468, 120, 3.6},  {468, 121, 2.5},  {468, 122, 1.85}, {468, 123, 1.7},  {468, 124, 1.5}, {9, 12, 1.573},
-      {11, 12, 1.384},  {13, 12, 1.7},    {17, 12, 1.424},  {21, 12, 1.398},  {27, 12, 1.455}, {204, 12, 1.398}};
-  f.push_back(stated_cells(g22_head("telling_cells_unmet", aim, all_models), unmet));
   // Row 313, the design at which g42 gives its limit: multiples of 0.1 but two.
   const std::vector<double> reference = row_values(
       "0.8 0.8 0.8 1.2 0.8 0.7 1.2 2.2 2.2 2.4 1.2 2.0 2.0 1.0 1.0 2.0 0.7 0.8 0.7 0.8 0.7 0.7 2.0 1.0 1.0 2.0 2.0 1.2 "
@@ -383,18 +280,18 @@ void add_g22_statements_c(set_fact_list& f) {
       "2.0 1.6 2.0 1.6 1.5 2.2 2.2 1.8 2.0 1.8 2.5 1.2 1.2 1.6 1.2 0.7 1.0 1.2 1.2 1.2 1.5 0.8 1.8 1.5 1.8 1.0 1.7 2.0 "
       "1.5 1.2 1.45 1.2 1.2 0.7 0.9 1.2 1.5 1.6 1.2 0.75 1.2 1.6 1.4 1.8 2.1 1.8 1.5 1.8 2.0 2.0 2.0 1.5 1.0 2.0 2.0 "
       "2.0 2.5 2.5 2.5 3.0 2.0 4.0 4.0 3.5 4.0 1.8 1.8 2.2");
-  f.push_back(given_point(g22_head("row(313)", aim, "g42 sample points"), 313, reference));
+  f.push_back(given_point(g22_head("row(313)", bind, "g42 sample points"), 313, reference));
   std::vector<double> tenths;
   for (int m = 700; m <= 4200; m += 100) tenths.push_back(milli_value(m));
   const std::string tenth_sources = "g42, g43, g52 sample points";
-  f.push_back(count_spread(g22_head("tenths(313)", aim, tenth_sources), tenths, 124, {313}, {122, 122}, {1, 1}));
+  f.push_back(count_spread(g22_head("tenths(313)", bind, tenth_sources), tenths, 124, {313}, {122, 122}, {1, 1}));
   f.push_back(count_spread(g22_head("tenths_elsewhere", aim, tenth_sources), tenths, 124, without(all, {313}), {97, 124},
                            {0, 0}));
-  f.push_back(equal_inputs(g22_head("reference_groups", aim, "g43 sample points"), {313},
+  f.push_back(equal_inputs(g22_head("reference_groups", bind, "g43 sample points"), {313},
                            {{7, 29}, {12, 26, 84, 105}, {16, 46, 65}, {48, 73, 82}, {54, 56}, {58, 70}, {74, 75}}));
-  f.push_back(mean_unit(g22_head("mean(313)", aim, "g43 sample points"), {313}, {0.4945, 0.4955}));
+  f.push_back(mean_unit(g22_head("mean(313)", bind, "g43 sample points"), {313}, {0.4945, 0.4955}));
 
-  // The rows that hold row 514's values (the committed table holds them at other positions).
+  // The rows that hold row 514's values.
   const std::vector<int> singles = {14, 15, 17, 18, 21, 25, 78, 92, 93, 95, 96, 97, 98, 100, 103, 108};
   const std::vector<int> cols65 =
       joined(joined(joined(range(1, 3), range(6, 10)), joined(range(28, 30), range(33, 40))),
@@ -412,12 +309,12 @@ void add_g22_statements_c(set_fact_list& f) {
     return out;
   };
   const std::string family_sources = "g37, g41, g43, g52 sample points";
-  f.push_back(common_values(g22_head("last_eleven_common", aim, family_sources), range(504, 514), cols65,
+  f.push_back(common_values(g22_head("last_eleven_common", bind, family_sources), range(504, 514), cols65,
                             without(inputs, cols65)));
-  f.push_back(exclusive_values(g22_head("holders_of_last_65", aim, family_sources), family40, cells_of_last(cols65)));
-  f.push_back(common_values(g22_head("family43_common", aim, "g41, g53 sample points"), family43, cols58,
+  f.push_back(exclusive_values(g22_head("holders_of_last_65", bind, family_sources), family40, cells_of_last(cols65)));
+  f.push_back(common_values(g22_head("family43_common", bind, "g41, g53 sample points"), family43, cols58,
                             without(inputs, cols58)));
-  f.push_back(exclusive_values(g22_head("holders_of_last_58", aim, "g41, g53 sample points"), family43,
+  f.push_back(exclusive_values(g22_head("holders_of_last_58", bind, "g41, g53 sample points"), family43,
                                cells_of_last(cols58)));
   f.push_back(agreement_with(g22_head("outside_family_agree", aim, "g41 sample points"), 514, cols65,
                              without(all, family43), {0, 43}));
@@ -536,8 +433,7 @@ std::vector<double> given_row(int point) {
 void add_g19(set_fact_list& f, const selection_structure& s) {
   const g10_structure& g = g10_set_structure();
   const std::vector<int> all = range(1, g.inputs);
-  // Point 1 as stated; the committed table holds 1.95, not 0.8, in input 3.
-  f.push_back(given_point(head_of(s, "point(1)", aim), 1, given_row(16)));
+  f.push_back(given_point(head_of(s, "point(1)", bind), 1, given_row(16)));
   f.push_back(given_point(head_of(s, "point(2)", bind), 2, given_row(312)));
   f.push_back(column_windows(head_of(s, "column_windows", bind), range(1, s.size), windows_without_3500()));
   f.push_back(column_extremes(head_of(s, "column_at_lower", aim), column_measure::at_lower, all, {35, 1}, {21, 220}));
@@ -574,8 +470,7 @@ void add_g19(set_fact_list& f, const selection_structure& s) {
   f.push_back(agreement_with(head_of(s, "others_from_401", aim), 401, all, without(range(1, s.size), s.family_positions),
                              {0, 47}));
   // The last eleven hold one value in 65 columns and vary in the 59 others, 26 to 47 apart.
-  // The committed table's last eleven share input 11 as well.
-  f.push_back(common_values(head_of(s, "last_eleven", aim), range(401, s.size), common, g.ssss_inputs));
+  f.push_back(common_values(head_of(s, "last_eleven", bind), range(401, s.size), common, g.ssss_inputs));
   f.push_back(group_separation(head_of(s, "last_eleven_apart", aim), {range(401, s.size), true, 26, 0.0, 0.0}));
 }
 
@@ -601,11 +496,8 @@ void add_g21(set_fact_list& f, const selection_structure& s) {
   f.push_back(column_extremes(head_of(s, "column_distinct", aim), column_measure::distinct_values, range(1, 124),
                               {0, 14}, {0, 50}));
   f.push_back(levels_among(head_of(s, "lower_in_column(1)", aim), range(1, s.size), {{1, 700, 134}}));
-  // Stated to the thousandth; the committed fine points derive input 12 from point 4's
-  // 1.509 and lie a thousandth below the stated values at six of them.
-  f.push_back(stated_cells(head_of(s, "fine_coordinate(12)", aim),
-                           {{4, 12, 1.509}, {8, 12, 1.573}, {11, 12, 1.384}, {14, 12, 1.453}, {17, 12, 1.424},
-                            {21, 12, 1.7}, {25, 12, 1.398}, {36, 12, 1.455}, {51, 12, 1.371}, {193, 12, 1.398}}));
+  for (const stated_cell_group& g : selection_cell_groups(s.name))
+    f.push_back(stated_cells(head_of(s, g.name, g.tag), g.cells));
   // Coordinate 12 at 2.0 and its multiples 0.5 to 2 in the 26 other inputs.
   const std::vector<std::pair<double, std::vector<int>>> multiples = {
       {0.5, {48, 73, 82}}, {0.6, {11, 45, 54, 56, 74, 75}}, {0.75, {77}}, {0.8, {58, 60, 70}}, {0.9, {33, 81}},

@@ -1,5 +1,9 @@
 #include "datagen/facts/selection_structure.h"
 
+#include <map>
+#include <set>
+#include <stdexcept>
+
 #include "datagen/facts/g10_set_structure.h"
 
 namespace quivane::datagen {
@@ -89,8 +93,16 @@ selection_structure g22() {
   s.name = "g22";
   s.size = 514;
   s.source = "g10, g25, g26 sample points";
-  s.placed = plus(plus(run_at(1, 1, 12), {{13, 17}, {17, 21}, {21, 24}, {27, 37}, {48, 53}, {204, 207}}),
-                  run_at(505, 535, 544));
+  // Position 313 holds the reference design; the closest pair and point 453 of the family
+  // of 43 stand at 382, 445 and 425, the group of 40 at its own positions.
+  // Rows 314 and 468, of which ten cells and more are given, take two clustered points that no
+  // other statement places.
+  s.placed = plus(plus(run_at(1, 1, 12), {{13, 21}, {17, 17}, {21, 24}, {27, 37}, {48, 53}, {204, 207}}),
+                  plus({{313, 316}, {314, 318}, {382, 411}, {425, 453}, {445, 478}, {468, 319}}, run_at(505, 535, 544)));
+  s.family = group_of_40();
+  s.family_positions = joined({281, 346, 357, 372, 387, 396, 402, 409, 414, 421, 430, 435, 440, 449, 454, 458, 461, 465,
+                               469, 474, 478, 481, 485, 489, 492, 494, 497, 499, 502},
+                              range(504, 514));
   s.left_out = {13,  218, 292, 317, 321, 323, 327, 329, 332, 333, 335, 338, 341, 344, 347,
                 349, 355, 356, 358, 360, 363, 366, 369, 371, 374, 376, 381, 406, 422, 529};
   s.shares = {{"g21", 415}};
@@ -105,6 +117,22 @@ selection_structure g22() {
 }
 
 }  // namespace
+
+std::vector<std::pair<int, int>> fixed_positions(const selection_structure& s) {
+  std::map<int, int> at(s.placed.begin(), s.placed.end());
+  std::set<int> used;
+  for (const auto& [pos, p] : s.placed) used.insert(p);
+  std::vector<int> family;
+  for (int p : s.family)
+    if (!used.count(p)) family.push_back(p);
+  std::size_t next = 0;
+  for (int pos : s.family_positions) {
+    if (at.count(pos)) continue;
+    if (next == family.size()) throw std::logic_error(s.name + ": more family positions than members");
+    at[pos] = family[next++];
+  }
+  return {at.begin(), at.end()};
+}
 
 const std::vector<selection_structure>& selection_structures() {
   static const std::vector<selection_structure> all = {g19(), g20(), g21(), g22()};

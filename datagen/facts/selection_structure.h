@@ -40,6 +40,10 @@ struct selection_structure {
 // g19, g20, g21, g22, in the order they are made.
 const std::vector<selection_structure>& selection_structures();
 
+// The table point at each position that the structure fixes: those placed, then the family
+// at its positions in table order. (position, table point), by position.
+std::vector<std::pair<int, int>> fixed_positions(const selection_structure& s);
+
 // Table points FIRST..LAST placed at positions from AT on.
 std::vector<std::pair<int, int>> run_at(int at, int first, int last);
 

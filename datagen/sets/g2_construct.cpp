@@ -101,6 +101,7 @@ class builder {
     for (const auto& t : x_.triples) slots.emplace_back(t[1].first == 114 ? t[1] : t[0]);
     for (int p : x_.cluster)
       if (!listed(followers, p)) slots.emplace_back(p, 0);
+    std::vector<int> placed;
     for (const auto& [p, want16] : slots) {
       for (int q : candidates) {
         const std::vector<int> r = table_row(q);
@@ -108,6 +109,19 @@ class builder {
         if (!fits(p, r)) continue;
         place_row(p, r, true);
         copied_table_[p - 1] = q;
+        placed.push_back(p);
+        candidates.erase(std::find(candidates.begin(), candidates.end(), q));
+        break;
+      }
+      if (want16 == 0 || listed(placed, p)) continue;
+      // No candidate holds the leader's value in input 16: the first that fits with it,
+      // which is then no copy.
+      for (int q : candidates) {
+        std::vector<int> r = table_row(q);
+        r[x_.always_apart - 1] = want16 / 10;
+        if (!fits(p, r)) continue;
+        place_row(p, r, true);
+        placed.push_back(p);
         candidates.erase(std::find(candidates.begin(), candidates.end(), q));
         break;
       }
@@ -117,7 +131,7 @@ class builder {
       const int leader = t[1].first == 114 ? 114 : t[0].first;
       for (const auto& [p, v] : t) {
         if (p == leader) continue;
-        if (copied_table_[leader - 1] == 0) continue;
+        if (!listed(placed, leader)) continue;
         for (int k = 1; k <= x_.design; ++k)
           c_.lock(p, k, k == x_.always_apart ? v / 10 : c_.at(leader, k));
       }

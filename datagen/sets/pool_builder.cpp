@@ -57,6 +57,7 @@ pool_build build_g10_set(const point_table& g1, const pool_options& options) {
   pool_build out;
   pool_cells c(g.points, g.inputs);
   place_given_rows(c, g);
+  place_selection_cells(c);
   // A scarce level keeps one holder for the spread points; given cells hold their own.
   std::vector<level_budget> budgets;
   std::vector<int> held(g.scarce.size(), 0);
@@ -108,6 +109,7 @@ pool_build build_g10_set(const point_table& g1, const pool_options& options) {
     out.far_draws = d.draws;
     out.far_kept = d.kept;
   }
+  check_given_rows(c, g);
   out.s = column_major(c);
   return out;
 }

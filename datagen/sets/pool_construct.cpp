@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <stdexcept>
+#include <string>
+
+#include "datagen/facts/selection_cells.h"
+#include "datagen/facts/selection_structure.h"
 
 namespace quivane::datagen {
 namespace {
@@ -56,6 +61,45 @@ void place_given_rows(pool_cells& c, const g10_structure& g) {
   }
 }
 
+namespace {
+
+// The selections' stated cells as table cells: (table point, input, thousandths).
+std::vector<pool_pin> selection_cells() {
+  std::vector<pool_pin> out;
+  for (const selection_structure& s : selection_structures()) {
+    const std::map<int, int> at = [&] {
+      const auto fixed = fixed_positions(s);
+      return std::map<int, int>(fixed.begin(), fixed.end());
+    }();
+    for (const stated_cell_group& g : selection_cell_groups(s.name))
+      for (const cell_value& v : g.tag == strength::binding ? g.cells : std::vector<cell_value>{})
+        if (const auto it = at.find(v.point); it != at.end()) out.push_back({it->second, v.input, milli_of(v.value)});
+  }
+  return out;
+}
+
+}  // namespace
+
+void place_selection_cells(pool_cells& c) {
+  for (const pool_pin& p : selection_cells()) c.set(p.point, p.input, p.milli, true);
+}
+
+void check_given_rows(const pool_cells& c, const g10_structure& g) {
+  auto moved = [](int i, int k) {
+    return std::logic_error("given cell (" + std::to_string(i) + ", " + std::to_string(k) + ") was moved");
+  };
+  for (const g10_given_cells& cells : g.given) {
+    const std::vector<double> v = row_values(cells.values);
+    for (std::size_t j = 0; j < v.size(); ++j) {
+      const int i = cells.down ? cells.point + static_cast<int>(j) : cells.point;
+      const int k = cells.down ? cells.first : cells.first + static_cast<int>(j);
+      if (c.at(i, k) != milli_of(v[j])) throw moved(i, k);
+    }
+  }
+  for (const pool_pin& p : selection_cells())
+    if (c.at(p.point, p.input) != p.milli) throw moved(p.point, p.input);
+}
+
 // ---- the ten off-grid points ---------------------------------------------------------------
 
 namespace {
@@ -82,9 +126,16 @@ int off_level(int k, int m, double exact) {
 }
 
 // Which units of a point hold on-grid values: the ON inputs nearest to a bound, never a
-// scaled one, whole units only.
+// scaled one, whole units only. A unit with a stated value (FIXED, thousandths, or -1) is on
+// the grid as its value is.
 std::vector<char> on_grid_units(const std::vector<std::vector<int>>& units, const std::vector<double>& value,
-                                const g10_structure& g, int on) {
+                                const std::vector<int>& fixed, const g10_structure& g, int on) {
+  std::vector<char> chosen(units.size(), 0);
+  for (std::size_t u = 0; u < units.size(); ++u) {
+    if (fixed[u] < 0 || !is_level(units[u][0], fixed[u])) continue;
+    chosen[u] = 1;
+    on -= static_cast<int>(units[u].size());
+  }
   std::vector<int> order(units.size());
   std::iota(order.begin(), order.end(), 0);
   auto to_bound = [&](int u) {
@@ -92,8 +143,8 @@ std::vector<char> on_grid_units(const std::vector<std::vector<int>>& units, cons
     return std::min(std::fabs(value[u] - r.low), std::fabs(value[u] - r.upp)) / (r.upp - r.low);
   };
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return to_bound(a) < to_bound(b); });
-  std::vector<char> chosen(units.size(), 0);
   for (int u : order) {
+    if (fixed[u] >= 0) continue;
     const int size = static_cast<int>(units[u].size());
     // Input 1 holds the stated values of column 1, off the grid at the off-grid points.
     if (contains(g.off_grid_scaled, units[u][0]) || units[u][0] == 1 || size > on) continue;
@@ -148,20 +199,30 @@ void place_off_grid(pool_cells& c, const g10_structure& g, prng& random) {
                         : p4 + (t - t4) * dir[u] + noise * (2.0 * random.unit() - 1.0);
       value[u] = std::clamp(v, r.low, r.upp);
     }
-    const std::vector<char> on = on_grid_units(units, value, g, c.d - p.off);
+    // A unit with a stated cell takes that value whole.
+    std::vector<int> fixed(units.size(), -1);
+    for (std::size_t u = 0; u < units.size(); ++u)
+      for (int kk : units[u]) {
+        if (!c.is_locked(p.point, kk)) continue;
+        if (fixed[u] >= 0 && fixed[u] != c.at(p.point, kk))
+          throw std::runtime_error("point " + std::to_string(p.point) + ": unequal stated values in a group of equal inputs");
+        fixed[u] = c.at(p.point, kk);
+      }
+    const std::vector<char> on = on_grid_units(units, value, fixed, g, c.d - p.off);
     for (std::size_t u = 0; u < units.size(); ++u) {
       const int k = units[u][0];
       const design_range& r = design_ranges()[k - 1];
       int m = static_cast<int>(std::lround(value[u] * 1000.0));
-      if (on[u]) {
+      if (fixed[u] >= 0) {
+        m = fixed[u];
+      } else if (on[u]) {
         const double to_low = (value[u] - r.low) / (r.upp - r.low);
         m = to_low < 0.08 ? r.low_milli : to_low > 0.92 ? r.upp_milli
                                                          : r.low_milli + 50 * static_cast<int>(std::lround((m - r.low_milli) / 50.0));
       } else {
         m = off_level(k, m, value[u]);
       }
-      for (int kk : units[u])
-        if (!c.is_locked(p.point, kk)) c.set(p.point, kk, m, true);
+      for (int kk : units[u]) c.set(p.point, kk, m, true);
     }
   }
   for (const auto& p : g.off_grid) c.role[p.point - 1] = pool_role::off_grid;
@@ -266,12 +327,23 @@ double unit_gap(const pool_cells& c, int a, int b) {
 
 // Member M of the star around CENTRE: the centre moved by whole steps in COUNT of INPUTS,
 // the steps then grown or shrunk until M lies within [0.55, 0.73] of the centre.
+// Stated cells of M keep their values (those off the centre's count among the COUNT) and
+// are never chosen; the inputs in MUST always are.
 void draw_member(pool_cells& c, int m, int centre, const std::vector<int>& inputs, int count, int down, int up,
-                 prng& random) {
-  for (int k = 1; k <= c.d; ++k) c.set(m, k, c.at(centre, k), true);
-  std::vector<int> chosen = inputs;
+                 prng& random, const std::vector<int>& must) {
+  std::vector<int> chosen;
+  for (int k : inputs)
+    if (!c.is_locked(m, k) && !contains(must, k)) chosen.push_back(k);
+  for (int k = 1; k <= c.d; ++k) {
+    if (c.is_locked(m, k)) {
+      count -= c.at(m, k) != c.at(centre, k);
+      continue;
+    }
+    c.set(m, k, c.at(centre, k), true);
+  }
   shuffle(chosen, random);
-  chosen.resize(count);
+  chosen.resize(static_cast<std::size_t>(std::clamp(count - static_cast<int>(must.size()), 0, static_cast<int>(chosen.size()))));
+  chosen.insert(chosen.begin(), must.begin(), must.end());
   std::vector<int> steps(chosen.size());
   for (std::size_t j = 0; j < chosen.size(); ++j) {
     const int k = chosen[j];
@@ -313,19 +385,30 @@ void place_stars(pool_cells& c, const g10_structure& g, const cluster_place& pla
       mark_drawn(c, s.centre, {});
       lock_point(c, s.centre);
     } else {
-      for (int k = 1; k <= c.d; ++k) c.set(s.centre, k, c.at(c.n, k), false);
-      draw_point(c, s.centre, place, 0.3, random, ssss_moving);
-      mark_drawn(c, s.centre, ssss_moving);
+      // The inputs in which a member has a stated cell keep the last point's value.
+      std::vector<int> moving;
+      for (int k : ssss_moving)
+        if (std::none_of(s.members.begin(), s.members.end(), [&](int m) { return c.is_locked(m, k); }))
+          moving.push_back(k);
+      for (int k = 1; k <= c.d; ++k) c.draw(s.centre, k, c.at(c.n, k));
+      draw_point(c, s.centre, place, 0.3, random, moving);
+      mark_drawn(c, s.centre, moving);
       lock_point(c, s.centre);
     }
     const std::vector<int> all = range(1, c.d);
+    // The member just before the last ten in the selections' order: the last eleven vary in
+    // every input of ssss2opt, so it leaves the inputs that the last ten share.
+    int eleventh = 0;
+    for (const g10_star& t : g.stars)
+      for (int m : joined(t.members, {t.centre}))
+        if (t.ssss_only && m < c.n - 9) eleventh = std::max(eleventh, m);
     for (int m : s.members) {
       c.role[m - 1] = pool_role::star_member;
       c.star_of[m - 1] = s.centre;
       const bool last_ten = m > c.n - 10;
       const std::vector<int>& inputs = !s.ssss_only ? all : last_ten ? ssss_moving : g.ssss_inputs;
       const int count = s.fewest + random.below(s.most - s.fewest + 1);
-      draw_member(c, m, s.centre, inputs, count, s.down, s.up, random);
+      draw_member(c, m, s.centre, inputs, count, s.down, s.up, random, m == eleventh ? still : std::vector<int>{});
     }
   }
 }

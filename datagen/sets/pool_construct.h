@@ -19,6 +19,11 @@ struct cluster_place {
 };
 
 void place_given_rows(pool_cells& c, const g10_structure& g);
+// The cells the selections state at positions that their structure fixes, in the table
+// points that stand there.
+void place_selection_cells(pool_cells& c);
+// Throws when a step of the build has moved a given cell or a selection's stated cell.
+void check_given_rows(const pool_cells& c, const g10_structure& g);
 void place_off_grid(pool_cells& c, const g10_structure& g, prng& random);
 // Spread points hold the levels of every column about evenly, and exactly SCARCE.count of
 // each scarce level together with the holders placed elsewhere (HELD_ELSEWHERE, per entry).

@@ -346,7 +346,7 @@ pool_repair_result repair_pool(pool_cells& c, const g10_structure& g, const clus
     const int mi_old = c.at(i + 1, k);
     if (s.spread[i]) {
       j = spread_points[random.below(static_cast<int>(spread_points.size()))];
-      if (j == i || c.at(j + 1, k) == mi_old) continue;
+      if (j == i || c.is_locked(j + 1, k) || c.at(j + 1, k) == mi_old) continue;
       mi_new = c.at(j + 1, k);
       mj_new = mi_old;
     } else {

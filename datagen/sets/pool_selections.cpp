@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "datagen/facts/g10_set_structure.h"
+#include "datagen/facts/selection_cells.h"
 #include "datagen/facts/selection_structure.h"
 #include "datagen/sets/prng.h"
 
@@ -79,8 +80,16 @@ left_out_sets choose_left_out(const point_table& t, prng& random) {
   const int in19and21 = static_cast<int>(l.l21.size());
   if (in19and21 > 45) throw std::runtime_error("more than 45 points left out of g19 and g21");
   take(both, l.l19, 45 - in19and21, {&l.l21});
+  // g19 and g22 share 382 points: one point that g22 leaves out is left out of g19 too.
+  const auto out_of_both = [&] {
+    return std::count_if(l.l19.begin(), l.l19.end(), [&](int p) { return l.l22.count(p) > 0; });
+  };
+  for (int p : s22.left_out) {
+    if (out_of_both() > 0) break;
+    if (is_spread(p) && may_leave(s19, p)) l.l19.insert(p);
+  }
   // Left out of g19 and g20 (not g21), then of g20 and g21 (not g19), then of one only.
-  const int y = static_cast<int>(std::count_if(l.l19.begin(), l.l19.end(), [&](int p) { return l.l22.count(p) > 0; }));
+  const int y = static_cast<int>(out_of_both());
   std::vector<int> pool19_20;
   for (int p : spread)
     if (!l.l19.count(p) && !l.l21.count(p) && !l.l22.count(p) && may_leave(s19, p) && may_leave(s20, p))
@@ -128,42 +137,43 @@ std::vector<int> order_of(const point_table& t, const selection_structure& s, co
                           const std::vector<std::pair<int, point_set>>& blocks, prng& random) {
   std::vector<int> order(s.size + 1, 0);
   point_set used;
-  for (const auto& [pos, p] : s.placed) {
+  for (const auto& [pos, p] : fixed_positions(s)) {
     order[pos] = p;
     used.insert(p);
-  }
-  std::vector<int> family;
-  for (int p : s.family)
-    if (!used.count(p)) family.push_back(p);
-  for (int pos : s.family_positions) {
-    if (order[pos] != 0) continue;
-    if (family.empty()) throw std::runtime_error(s.name + ": more family positions than members");
-    order[pos] = family.front();
-    used.insert(family.front());
-    family.erase(family.begin());
   }
   std::vector<int> rest;
   for (int p = 1; p <= t.points; ++p)
     if (!left_out.count(p) && !used.count(p)) rest.push_back(p);
   shuffle(rest, random);
-  int block_start = 1;
-  for (const auto& [last, members] : blocks) {
-    for (const position_value& v : s.values) {
-      if (v.position < block_start || v.position > last || order[v.position] != 0) continue;
-      const auto it = std::find_if(rest.begin(), rest.end(), [&](int p) { return members.count(p) && t.at(p, v.input) == v.value; });
-      if (it == rest.end()) continue;  // the facts report the miss
-      order[v.position] = *it;
-      rest.erase(it);
+  // The stated values, and the cells stated at positions the structure leaves open.
+  std::vector<position_value> values = s.values;
+  for (const stated_cell_group& g : selection_cell_groups(s.name))
+    for (const cell_value& c : g.cells)
+      if (g.tag == strength::binding && order[c.point] == 0) values.push_back({c.point, c.input, c.value});
+  // The holders of stated values first, in every block, then the rest of each block.
+  auto fill_blocks = [&](bool stated) {
+    int block_start = 1;
+    for (const auto& [last, members] : blocks) {
+      for (const position_value& v : stated ? values : std::vector<position_value>{}) {
+        if (v.position < block_start || v.position > last || order[v.position] != 0) continue;
+        const auto it =
+            std::find_if(rest.begin(), rest.end(), [&](int p) { return members.count(p) && t.at(p, v.input) == v.value; });
+        if (it == rest.end()) continue;  // the facts report the miss
+        order[v.position] = *it;
+        rest.erase(it);
+      }
+      for (int pos = block_start; pos <= last && !stated; ++pos) {
+        if (order[pos] != 0) continue;
+        const auto it = std::find_if(rest.begin(), rest.end(), [&](int p) { return members.count(p) > 0; });
+        if (it == rest.end()) throw std::runtime_error(s.name + ": no point for position " + std::to_string(pos));
+        order[pos] = *it;
+        rest.erase(it);
+      }
+      block_start = last + 1;
     }
-    for (int pos = block_start; pos <= last; ++pos) {
-      if (order[pos] != 0) continue;
-      const auto it = std::find_if(rest.begin(), rest.end(), [&](int p) { return members.count(p) > 0; });
-      if (it == rest.end()) throw std::runtime_error(s.name + ": no point for position " + std::to_string(pos));
-      order[pos] = *it;
-      rest.erase(it);
-    }
-    block_start = last + 1;
-  }
+  };
+  fill_blocks(true);
+  fill_blocks(false);
   if (!rest.empty()) throw std::runtime_error(s.name + ": points left over");
   return std::vector<int>(order.begin() + 1, order.end());
 }
@@ -198,9 +208,18 @@ std::vector<selection_order> make_selections(const point_table& table, std::uint
   for (const auto& o : g.off_grid) spread_and_fine.insert(o.point);
   point_set clustered22 = all_points(table.points);
   for (int p : spread_and_fine) clustered22.erase(p);
+  // Its first 312 positions hold points of 1 to 315, the rest points from 316 on.
+  point_set clustered_early22, clustered_late22;
+  for (int p : clustered22) (p < 316 ? clustered_early22 : clustered_late22).insert(p);
   out.push_back({"g22", order_of(table, structure("g22"), l.l22,
-                                 {{119, spread_and_fine}, {120, clustered22}, {280, spread_and_fine}, {281, clustered22},
-                                  {308, spread_and_fine}, {309, clustered22}, {312, spread_and_fine}, {514, clustered22}},
+                                 {{119, spread_and_fine},
+                                  {120, clustered_early22},
+                                  {280, spread_and_fine},
+                                  {281, clustered_early22},
+                                  {308, spread_and_fine},
+                                  {309, clustered_early22},
+                                  {312, spread_and_fine},
+                                  {514, clustered_late22}},
                                  random)});
   return out;
 }

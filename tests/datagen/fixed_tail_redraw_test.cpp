@@ -22,18 +22,17 @@ TEST(FixedTailRedraw, NamesTheOutputsOutOfReachAndThePointsTheyDependOn) {
   const std::vector<double> table = build_g10_set({253, 91, sample_set_g1}, pool_options{}).s;
   const std::vector<tail_reach_model> models = pool_tail_models();
   ASSERT_EQ(models.size(), 3u);
-  // g13 at sample point 2; g43 at the lower design bounds and sample point 313; g48 at
-  // sample points 2 and 3.
-  const int out_of_reach[] = {1, 2, 2};
+  // g13 at two sample points; g43 at the lower design bounds; g48 at five outputs.
+  const int out_of_reach[] = {2, 1, 5};
   std::set<int> rows;
   for (std::size_t m = 0; m < models.size(); ++m) {
     EXPECT_EQ(outputs_out_of_reach(models[m], table), out_of_reach[m]) << models[m].facts->name;
     for (int p : tail_rows_of_unreachable(models[m], table)) rows.insert(p);
   }
-  EXPECT_EQ(tail_rows_of_unreachable(models[0], table), (std::vector<int>{542, 543, 544, 2}));
+  EXPECT_EQ(tail_rows_of_unreachable(models[0], table), (std::vector<int>{542, 543, 544, 2, 86}));
   // Besides g13's: the table points of the selection's last five rows and of its rows 2
   // and 3.
-  EXPECT_EQ(rows, (std::set<int>{2, 3, 429, 540, 541, 542, 543, 544}));
+  EXPECT_EQ(rows, (std::set<int>{2, 3, 86, 540, 541, 542, 543, 544}));
 }
 
 TEST(FixedTailRedraw, TheCommittedTableLeavesEveryStatedOutputWithinReach) {

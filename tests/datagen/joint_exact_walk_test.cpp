@@ -131,8 +131,8 @@ TEST(JointExactWalk, FindsThePredictorOfAnOutputWithThisLibm) {
 
 // The last three weights of g43 are given, so at every input its predictor ends by three
 // additions that its free weights cannot touch: on the 514-point set of the table as the
-// pool's search leaves it they give every other double only, and two of the outputs stated
-// bit for bit are not among them. The committed set, its tail rows drawn again, gives all.
+// pool's search leaves it they give every other double only, and one of the outputs stated
+// bit for bit is not among them. The committed set, its tail rows drawn again, gives all.
 TEST(JointExactWalk, G43sGivenLastWeightsDecideWhichStatedDoublesCanBeMet) {
   const std::vector<double> table = build_g10_set({253, 91, sample_set_g1}, pool_options{}).s;
   const point_table searched{544, 124, table.data()};
@@ -154,9 +154,8 @@ TEST(JointExactWalk, G43sGivenLastWeightsDecideWhichStatedDoublesCanBeMet) {
     why = e.what();
   }
   EXPECT_NE(why.find("out of reach"), std::string::npos) << why;
-  for (const char* out : {"design_at_lower 397.27212092365187", "sample_point_313 474.62454000001776"})
-    EXPECT_NE(why.find(out), std::string::npos) << out << " is within reach now:\n" << why;
-  for (const char* in : {"design_at_half", "design_at_upper", "index-order sum"})
+  EXPECT_NE(why.find("design_at_lower 397.27212092365187"), std::string::npos) << "within reach now:\n" << why;
+  for (const char* in : {"design_at_half", "design_at_upper", "sample_point_313", "index-order sum"})
     EXPECT_EQ(why.find(in), std::string::npos) << in << " is out of reach:\n" << why;
 
   const std::vector<double> committed(sample_set_g22, sample_set_g22 + 514 * 124);
