@@ -149,8 +149,6 @@ model_facts make_g36_facts() {
   f.recipe.residual_weight = 256.0;
   f.recipe.tolerance_share = 0.5;
   f.recipe.ridge = 1e-4;
-  // The nearest points to the lower corner keep a term at 3.25 below it: held at zero.
-  f.recipe.far_trend_conditions = true;
 
   return f;
 }

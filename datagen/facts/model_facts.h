@@ -182,7 +182,6 @@ struct generator_recipe {
   std::vector<int> lever_indices;  // 0-based: held through the solve, free to the levers
   bool grid_by_lattice = false;  // where the grid binds at some points only, every value takes it as if it bound
   bool reach_checked = false;  // every output stated bit for bit checked for a reach before the solve
-  bool far_trend_conditions = false;  // the terms at a far input whose output is the trend sum to zero
   // A stated sigmasqr of the grid responses as one more condition: the shape scaled onto it,
   // the lattice on its tangent, the continuous correction on it exactly.
   bool response_variance = false;

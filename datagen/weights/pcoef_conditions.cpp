@@ -61,17 +61,6 @@ std::vector<pcoef_condition> pcoef_conditions(const model_facts& f, const std::v
     out.push_back({"reference " + ref.name, correlation_row(f, s, ref.xin),
                    predictor - static_cast<quad>(trend_at(f, ref.xin))});
   }
-  // A far input whose output is the trend exactly, where its correlations do not all vanish:
-  // its terms sum to zero (the row scaled to a largest entry of 1).
-  if (f.recipe.far_trend_conditions)
-    for (const reference_output& ref : f.references) {
-      if (ref.kind != output_kind::trend_exactly || !std::isfinite(trend_at(f, ref.xin))) continue;
-      std::vector<double> row = correlation_row(f, s, ref.xin);
-      const double top = *std::max_element(row.begin(), row.end());
-      if (!(top > 0)) continue;
-      for (double& v : row) v /= top;
-      out.push_back({"far trend " + ref.name, row, 0});
-    }
   return out;
 }
 
