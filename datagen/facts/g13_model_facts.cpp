@@ -206,8 +206,8 @@ model_facts make_g13_facts() {
   f.statements.push_back(largest_weights({11, 53, 17, 340, 207}, aim, source));
   f.statements.push_back(slopes_within(-0.00124627014443741, 0.177684018995346, bind, source));
   f.statements.push_back(slope_counts(30, 94, 0, bind, source));
-  f.recipe.seed = 3;
-  f.recipe.shapes_tried = 4;
+  f.recipe.seed = 14;
+  f.recipe.shapes_tried = 1;
   f.recipe.response_amplitude = 0.05;
   f.recipe.noise_amplitude = 0.004;
   f.recipe.lattice_values = 120;

@@ -196,7 +196,7 @@ model_facts make_g25_facts() {
   for (int first = 351; first < 500; first += 50)
     f.statements.push_back(block_mean_magnitude_between(first, first + 49, 0.12, 0.15, aim, source));
   f.statements.push_back(block_mean_magnitude(501, 514, 0.33, 0.005, aim, source));
-  f.recipe.seed = 82;
+  f.recipe.seed = 106;
   f.recipe.shapes_tried = 1;
   f.recipe.response_amplitude = 0.05;
   f.recipe.projection_rounds = 30;

@@ -142,8 +142,8 @@ model_facts make_g54_facts() {
   // in magnitude": the stated accuracy of the invariant binds.
   f.statements.push_back(orthogonal_to_trend(5e-15, 9.3e-10, bind, source));
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
-  f.recipe.seed = 1;
-  f.recipe.shapes_tried = 40;
+  f.recipe.seed = 67;
+  f.recipe.shapes_tried = 1;
   f.recipe.response_amplitude = 50.0;
   f.recipe.noise_amplitude = 1.0;
   return f;
