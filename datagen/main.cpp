@@ -146,19 +146,22 @@ std::string model_source(const model_facts& f, const std::string& set_text, cons
 
 pcoef_solution solve(const model_facts& f, const model_evaluator& evaluate, const std::vector<double>& s,
                      const sample_levels& levels, run_log& log) {
+  // The facts as measured: the solver's fitted trend where the fit sets some slopes.
+  model_facts m = f;
   const sample_values_of values = [&](const std::vector<double>& pcoef) {
-    return sample_point_values(f, parameters_of(f, s.data(), pcoef.data(), &levels), evaluate);
+    return sample_point_values(m, parameters_of(m, s.data(), pcoef.data(), &levels), evaluate);
   };
   const output_at at = [&](const std::vector<double>& pcoef, const double* xin) {
-    return evaluate(parameters_of(f, s.data(), pcoef.data(), &levels), xin);
+    return evaluate(parameters_of(m, s.data(), pcoef.data(), &levels), xin);
   };
   const binding_failure_of binding = [&](const std::vector<double>& pcoef) {
-    for (const property_result& r : check_model(f, parameters_of(f, s.data(), pcoef.data(), &levels), evaluate))
+    for (const property_result& r : check_model(m, parameters_of(m, s.data(), pcoef.data(), &levels), evaluate))
       if (r.tag == strength::binding && !r.held) return "binding property fails: " + r.name + ": " + r.detail;
     return std::string();
   };
+  const trend_to_measure measure = [&](const std::vector<double>& beta) { m.beta = beta; };
   // Values stated bit for bit at sample points are outputs at their rows for the solver.
-  pcoef_solution sol = solve_pcoef(with_sample_point_outputs(f, s), s, values, at, binding);
+  pcoef_solution sol = solve_pcoef(with_sample_point_outputs(f, s), s, values, at, binding, measure);
   for (const std::string& line : sol.log) log.line("  " + line);
   return sol;
 }

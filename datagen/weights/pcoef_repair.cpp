@@ -21,14 +21,15 @@ double largest_miss(const std::vector<quad>& e, const std::vector<quad>& t) {
 
 }  // namespace
 
-repair_result repair_rounding(const pcoef_system& sys, const std::vector<quad>& target,
+repair_result repair_rounding(const pcoef_system& sys, const std::vector<double>& trend,
+                              const std::vector<quad>& target,
                               const std::vector<quad>& allowance, const std::set<int>& fixed,
                               const weight_form& form, std::vector<double>& p) {
   const int n = sys.n;
   const std::vector<double>& r = sys.solver.matrix();
   std::vector<quad> e = sys.solver.multiply({p.begin(), p.end()}), t(n), inv_t2(n);
   for (int i = 0; i < n; ++i) {
-    e[i] += sys.trend[i] - target[i];
+    e[i] += trend[i] - target[i];
     t[i] = allowance[i];
     inv_t2[i] = 1 / (t[i] * t[i]);
   }

@@ -19,8 +19,10 @@ struct repair_result {
 };
 
 // P: the stored weights, changed in place; FIXED: 0-based indices that must not move.
-// TARGET: the predictor wanted at every sample point, ALLOWANCE its tolerance there.
-repair_result repair_rounding(const pcoef_system& system, const std::vector<quad>& target,
+// TREND: at the sample points, that of the values measured; TARGET: the predictor wanted at
+// every sample point, ALLOWANCE its tolerance there.
+repair_result repair_rounding(const pcoef_system& system, const std::vector<double>& trend,
+                              const std::vector<quad>& target,
                               const std::vector<quad>& allowance, const std::set<int>& fixed,
                               const weight_form& form, std::vector<double>& p);
 

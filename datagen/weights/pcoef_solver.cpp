@@ -472,9 +472,9 @@ std::vector<quad> exact_weights(const pcoef_system& sys, const output_map& map, 
   return sys.weights(y);
 }
 
-// The fit's own slopes of the values Y must be those the facts hold, to their 15 digits; where
-// they are not, the fitted values are named so that the facts can take them.
-void require_fitted_slopes(const pcoef_system& sys, const std::vector<quad>& y, std::vector<std::string>& log) {
+// The trend of the values Y: the facts' given coefficients, and the fit's own slopes
+// written to their 15 digits.
+std::vector<double> fitted_trend(const pcoef_system& sys, const std::vector<quad>& y) {
   const model_facts& f = sys.facts;
   std::vector<quad> r(y);
   for (int i = 0; i < sys.n; ++i) r[static_cast<std::size_t>(i)] -= sys.shape_trend[static_cast<std::size_t>(i)];
@@ -482,10 +482,17 @@ void require_fitted_slopes(const pcoef_system& sys, const std::vector<quad>& y, 
       fitted_slopes(*sys.free_slopes, f.recipe.shape_beta.empty() ? f.beta : f.recipe.shape_beta, r, 15);
   std::vector<bool> free(fitted.size(), false);
   for (int k : f.recipe.free_slopes) free[static_cast<std::size_t>(k)] = true;
+  for (std::size_t k = 0; k < fitted.size(); ++k)
+    if (!free[k]) fitted[k] = f.beta[k];
+  return fitted;
+}
+
+// The fitted trend of the values kept must be the one the facts hold; where it is not, its
+// coefficients are named so that the facts can take them.
+void require_fitted_slopes(const model_facts& f, const std::vector<double>& fitted, std::vector<std::string>& log) {
   int differ = 0;
   std::string listing;
   for (std::size_t k = 0; k < fitted.size(); ++k) {
-    if (!free[k]) fitted[k] = f.beta[k];
     differ += fitted[k] != f.beta[k];
     char label[24];
     std::snprintf(label, sizeof label, "\n      /* %3d */ ", static_cast<int>(k));
@@ -627,9 +634,10 @@ void redraw_rounding(const model_facts& f, const output_map& map, const sample_v
 }
 
 // Step 8, with the repair of step 6 where rounding alone misses: the program's own values
-// at the sample points, against the chosen decimals. Y: the predictors the weights aim at.
+// at the sample points, against the chosen decimals. Y: the predictors the weights aim at,
+// TREND: the one measured, at the sample points.
 void check_values(const pcoef_system& sys, const output_map& map, const sample_values_of& evaluate,
-                  const std::vector<quad>& y, pcoef_solution& out) {
+                  const std::vector<quad>& y, const std::vector<double>& trend, pcoef_solution& out) {
   const model_facts& f = sys.facts;
   out.largest_value_error = largest_value_error(f, map, evaluate(out.pcoef), out);
   double largest = 0.0;
@@ -642,8 +650,8 @@ void check_values(const pcoef_system& sys, const output_map& map, const sample_v
     // On the grid the repair aims at the decimal itself, off it at the value solved for.
     std::vector<quad> target = map.predictors(out.grid_units);
     for (int i : out.off_grid) target[static_cast<std::size_t>(i)] = y[static_cast<std::size_t>(i)];
-    const repair_result r = repair_rounding(sys, target, allowances(map, out.grid_units, out.off_grid, 2.0), fixed,
-                                            weight_form(stated_weight_digits(f)), out.pcoef);
+    const repair_result r = repair_rounding(sys, trend, target, allowances(map, out.grid_units, out.off_grid, 2.0),
+                                            fixed, weight_form(stated_weight_digits(f)), out.pcoef);
     out.log.push_back("rounding repair: largest miss " + std::to_string(out.largest_value_error) + " measured, " +
                       std::to_string(r.before) + " -> " + std::to_string(r.after) + " in binary128 after " +
                       std::to_string(r.moves) + " unit moves");
@@ -800,7 +808,7 @@ void log_weights_variance(const pcoef_system& sys, pcoef_solution& out) {
 
 void solve_from_shape(const pcoef_system& sys, const output_map& map, const std::vector<quad>& shape,
                       const std::vector<double>& s, const sample_values_of& evaluate, const output_at& at,
-                      pcoef_solution& out) {
+                      const trend_to_measure& measure, pcoef_solution& out) {
   const model_facts& f = sys.facts;
   if (!f.sample_values) {
     // No grid: the shape's weights, projected onto every exact condition. A linear trend's
@@ -827,19 +835,24 @@ void solve_from_shape(const pcoef_system& sys, const output_map& map, const std:
   for (int attempt = 1;; ++attempt) {
     std::vector<quad> y;
     out.pcoef = stored_weights(f, exact_weights(sys, map, out.grid_units, y, out, shape));
-    if (sys.free_slopes) require_fitted_slopes(sys, y, out.log);
+    // With slopes of the fit's own, these values are measured on their own fitted trend:
+    // whether they stand does not depend on the slopes the facts hold.
+    const std::vector<double> beta = sys.free_slopes ? fitted_trend(sys, y) : f.beta;
+    if (sys.free_slopes) measure(beta);
     fix_exact_sum(f, out.pcoef, out);
     try {
-      check_values(sys, map, evaluate, y, out);
+      check_values(sys, map, evaluate, y, sys.free_slopes ? trend_at_points(s, f.n, f.d, beta) : sys.trend, out);
       fix_exact_doubles(sys, map, s, evaluate, at, out);
       if (stated_reverse_order_of(f)) fit_reverse_order_and_measure(sys, map, s, evaluate, at, out);
       if (f.recipe.response_variance) check_response_variance(sys, map, out);
       log_weights_variance(sys, out);
-      return;
     } catch (const std::runtime_error& e) {
       if (attempt == measured_attempts || !out.off_grid.empty()) throw;
       out.log.push_back(std::string(e.what()) + " when measured: another lattice round");
+      continue;
     }
+    if (sys.free_slopes) require_fitted_slopes(f, beta, out.log);
+    return;
   }
 }
 
@@ -859,9 +872,11 @@ std::string reachable_weights_variance(const pcoef_system& sys, const output_map
 }  // namespace
 
 pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, const sample_values_of& evaluate,
-                           const output_at& at, const binding_failure_of& binding) {
-  if (f.recipe.calm_tail > 0) return solve_pcoef(with_calm_tail(f), s, evaluate, at, binding);
+                           const output_at& at, const binding_failure_of& binding, const trend_to_measure& measure) {
+  if (f.recipe.calm_tail > 0) return solve_pcoef(with_calm_tail(f), s, evaluate, at, binding, measure);
   const pcoef_system sys(f, s);
+  if (sys.free_slopes && !measure)
+    throw std::logic_error(f.name + ": slopes of the fit's own need the trend to measure on");
   const output_map map(f);
   check_levers(sys);
   std::string variance_reach;
@@ -902,7 +917,7 @@ pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, c
                       (last_resort ? "misses " + std::to_string(fewest_misses) + " targets, the fewest" + fewest_missed
                                    : std::string("meets every target")));
     try {
-      solve_from_shape(sys, map, shape, s, evaluate, at, out);
+      solve_from_shape(sys, map, shape, s, evaluate, at, measure, out);
     } catch (const fitted_slopes_differ&) {
       throw;
     } catch (const std::runtime_error& e) {

@@ -35,12 +35,18 @@ struct pcoef_solution {
 // The first binding property that weights break, or "" when they keep every one.
 using binding_failure_of = std::function<std::string(const std::vector<double>& pcoef)>;
 
+// Where the fit sets some slopes: the whole trend (d + 1 values) that EVALUATE, AT and
+// BINDING are to use from now on, the fitted one of the values being measured.
+using trend_to_measure = std::function<void(const std::vector<double>& beta)>;
+
 // Throws std::runtime_error when a condition has no lever or a step cannot be met. AT, the
 // output at a given input through the scheme, is needed where outputs are stated bit for bit.
 // A shape whose weights break a binding property (BINDING) is abandoned like one that fails a
-// step.
+// step. Where the fit sets some slopes, every measure is made on the fitted trend (MEASURE
+// is needed), so that nothing solved depends on the facts' free slopes; they are checked
+// against the fitted ones once the values stand (fitted_slopes_differ).
 pcoef_solution solve_pcoef(const model_facts& facts, const std::vector<double>& s,
                            const sample_values_of& evaluate, const output_at& at = {},
-                           const binding_failure_of& binding = {});
+                           const binding_failure_of& binding = {}, const trend_to_measure& measure = {});
 
 }  // namespace quivane::datagen

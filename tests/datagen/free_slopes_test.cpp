@@ -74,11 +74,21 @@ TEST(FreeSlopes, WeightsAreOrthogonalToTheFreeColumnsAndGiveTheValuesBack) {
   EXPECT_LT(worst, 1e-14);
 }
 
-// Where the facts do not hold the fitted slopes the solver names them; with them, every value
-// is on its decimal and the weights are orthogonal to every trend column.
+// Where the facts do not hold the fitted slopes the solver names them, after measuring the
+// values on the fitted trend; with them, every value is on its decimal and the weights are
+// orthogonal to every trend column.
 TEST(FreeSlopes, SolverPutsEveryValueOnTheGridWithTheFittedSlopes) {
   synthetic_model m = free_slope_model();
-  const model_evaluator evaluate = scheme_evaluator<8, 80>();
+  const model_evaluator scheme = scheme_evaluator<8, 80>();
+  std::vector<double> last_measured;
+  int measures = 0, changes = 0;
+  const model_evaluator evaluate = [&](const surrogate_parameters& data, const double* xin) {
+    const std::vector<double> beta(data.beta, data.beta + 9);
+    ++measures;
+    changes += beta != last_measured;
+    last_measured = beta;
+    return scheme(data, xin);
+  };
   std::vector<double> fitted;
   try {
     solve_synthetic(m, evaluate);
@@ -88,6 +98,10 @@ TEST(FreeSlopes, SolverPutsEveryValueOnTheGridWithTheFittedSlopes) {
   }
   ASSERT_EQ(fitted.size(), 9u);
   EXPECT_EQ(fitted[1], m.facts.beta[1]);
+  // Every value was measured on the one trend named.
+  EXPECT_GT(measures, 0);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(last_measured, fitted);
   m.facts.beta = fitted;
   const pcoef_solution sol = solve_synthetic(m, evaluate);
   const solution_checks got = check_solution(m, sol.pcoef, evaluate);

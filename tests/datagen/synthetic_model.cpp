@@ -189,13 +189,16 @@ solution_checks check_solution(const synthetic_model& m, const std::vector<doubl
 
 pcoef_solution solve_synthetic(const synthetic_model& m, const model_evaluator& evaluate,
                                const binding_failure_of& binding) {
+  // Measured on the solver's fitted trend where the fit sets some slopes.
+  synthetic_model measured = m;
   const sample_values_of values = [&](const std::vector<double>& pcoef) {
-    return sample_point_values(m.facts, synthetic_parameters(m, pcoef), evaluate);
+    return sample_point_values(measured.facts, synthetic_parameters(measured, pcoef), evaluate);
   };
   const output_at at = [&](const std::vector<double>& pcoef, const double* xin) {
-    return evaluate(synthetic_parameters(m, pcoef), xin);
+    return evaluate(synthetic_parameters(measured, pcoef), xin);
   };
-  return solve_pcoef(m.facts, m.s, values, at, binding);
+  const trend_to_measure measure = [&](const std::vector<double>& beta) { measured.facts.beta = beta; };
+  return solve_pcoef(m.facts, m.s, values, at, binding, measure);
 }
 
 }  // namespace quivane::datagen
