@@ -102,15 +102,19 @@ class builder {
     for (int p : x_.cluster)
       if (!listed(followers, p)) slots.emplace_back(p, 0);
     std::vector<int> placed;
+    // P takes row R of candidate Q, as a copy of it where COPY.
+    const auto take = [&](int p, int q, const std::vector<int>& r, bool copy) {
+      place_row(p, r, true);
+      if (copy) copied_table_[p - 1] = q;
+      placed.push_back(p);
+      candidates.erase(std::find(candidates.begin(), candidates.end(), q));
+    };
     for (const auto& [p, want16] : slots) {
       for (int q : candidates) {
         const std::vector<int> r = table_row(q);
         if (want16 != 0 && r[x_.always_apart - 1] != want16 / 10) continue;
         if (!fits(p, r)) continue;
-        place_row(p, r, true);
-        copied_table_[p - 1] = q;
-        placed.push_back(p);
-        candidates.erase(std::find(candidates.begin(), candidates.end(), q));
+        take(p, q, r, true);
         break;
       }
       if (want16 == 0 || listed(placed, p)) continue;
@@ -120,9 +124,7 @@ class builder {
         std::vector<int> r = table_row(q);
         r[x_.always_apart - 1] = want16 / 10;
         if (!fits(p, r)) continue;
-        place_row(p, r, true);
-        placed.push_back(p);
-        candidates.erase(std::find(candidates.begin(), candidates.end(), q));
+        take(p, q, r, false);
         break;
       }
     }

@@ -67,13 +67,13 @@ namespace {
 std::vector<pool_pin> selection_cells() {
   std::vector<pool_pin> out;
   for (const selection_structure& s : selection_structures()) {
-    const std::map<int, int> at = [&] {
-      const auto fixed = fixed_positions(s);
-      return std::map<int, int>(fixed.begin(), fixed.end());
-    }();
-    for (const stated_cell_group& g : selection_cell_groups(s.name))
-      for (const cell_value& v : g.tag == strength::binding ? g.cells : std::vector<cell_value>{})
+    const std::vector<std::pair<int, int>> fixed = fixed_positions(s);
+    const std::map<int, int> at(fixed.begin(), fixed.end());
+    for (const stated_cell_group& g : selection_cell_groups(s.name)) {
+      if (g.tag != strength::binding) continue;
+      for (const cell_value& v : g.cells)
         if (const auto it = at.find(v.point); it != at.end()) out.push_back({it->second, v.input, milli_of(v.value)});
+    }
   }
   return out;
 }

@@ -147,33 +147,39 @@ std::vector<int> order_of(const point_table& t, const selection_structure& s, co
   shuffle(rest, random);
   // The stated values, and the cells stated at positions the structure leaves open.
   std::vector<position_value> values = s.values;
-  for (const stated_cell_group& g : selection_cell_groups(s.name))
+  for (const stated_cell_group& g : selection_cell_groups(s.name)) {
+    if (g.tag != strength::binding) continue;
     for (const cell_value& c : g.cells)
-      if (g.tag == strength::binding && order[c.point] == 0) values.push_back({c.point, c.input, c.value});
-  // The holders of stated values first, in every block, then the rest of each block.
-  auto fill_blocks = [&](bool stated) {
-    int block_start = 1;
+      if (order[c.point] == 0) values.push_back({c.point, c.input, c.value});
+  }
+  // STEP on each block: its first and last positions and its members.
+  const auto each_block = [&](const auto& step) {
+    int first = 1;
     for (const auto& [last, members] : blocks) {
-      for (const position_value& v : stated ? values : std::vector<position_value>{}) {
-        if (v.position < block_start || v.position > last || order[v.position] != 0) continue;
-        const auto it =
-            std::find_if(rest.begin(), rest.end(), [&](int p) { return members.count(p) && t.at(p, v.input) == v.value; });
-        if (it == rest.end()) continue;  // the facts report the miss
-        order[v.position] = *it;
-        rest.erase(it);
-      }
-      for (int pos = block_start; pos <= last && !stated; ++pos) {
-        if (order[pos] != 0) continue;
-        const auto it = std::find_if(rest.begin(), rest.end(), [&](int p) { return members.count(p) > 0; });
-        if (it == rest.end()) throw std::runtime_error(s.name + ": no point for position " + std::to_string(pos));
-        order[pos] = *it;
-        rest.erase(it);
-      }
-      block_start = last + 1;
+      step(first, last, members);
+      first = last + 1;
     }
   };
-  fill_blocks(true);
-  fill_blocks(false);
+  // The holders of stated values first, in every block, then the rest of each block.
+  each_block([&](int first, int last, const point_set& members) {
+    for (const position_value& v : values) {
+      if (v.position < first || v.position > last || order[v.position] != 0) continue;
+      const auto it =
+          std::find_if(rest.begin(), rest.end(), [&](int p) { return members.count(p) && t.at(p, v.input) == v.value; });
+      if (it == rest.end()) continue;  // the facts report the miss
+      order[v.position] = *it;
+      rest.erase(it);
+    }
+  });
+  each_block([&](int first, int last, const point_set& members) {
+    for (int pos = first; pos <= last; ++pos) {
+      if (order[pos] != 0) continue;
+      const auto it = std::find_if(rest.begin(), rest.end(), [&](int p) { return members.count(p) > 0; });
+      if (it == rest.end()) throw std::runtime_error(s.name + ": no point for position " + std::to_string(pos));
+      order[pos] = *it;
+      rest.erase(it);
+    }
+  });
   if (!rest.empty()) throw std::runtime_error(s.name + ": points left over");
   return std::vector<int>(order.begin() + 1, order.end());
 }
