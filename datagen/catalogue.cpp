@@ -1,6 +1,7 @@
 #include "datagen/catalogue.h"
 
 #include "datagen/facts/g10_group_facts.h"
+#include "datagen/facts/own_set_model_facts.h"
 #include "datagen/facts/g22_group_facts.h"
 #include "datagen/facts/g48_group_facts.h"
 #include "datagen/facts/g56_group_facts.h"

@@ -8,9 +8,9 @@
 
 #include "datagen/properties/model_checks.h"
 #include "datagen/properties/model_relations.h"
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/facts/pool_set_facts.h"
-#include "datagen/facts/sample_set_facts.h"
+#include "datagen/base/sample_set_facts.h"
 #include "surrogate/surrogate_model.h"
 
 namespace quivane::datagen {

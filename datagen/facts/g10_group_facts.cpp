@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "datagen/facts/design_ranges.h"
+#include "datagen/base/design_ranges.h"
 
 namespace quivane::datagen {
 

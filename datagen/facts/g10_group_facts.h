@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/facts/reference_inputs.h"
 
 namespace quivane::datagen {

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "datagen/facts/g10_group_facts.h"
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/facts/reference_inputs.h"
 #include "datagen/properties/kriging_weights.h"
 #include "datagen/properties/magnitude_sum.h"

@@ -3,7 +3,7 @@
 // weights to us as the kriging weights of two-decimal responses from 8.74 to 15.26: those
 // responses at every sample point, the zero sum and sigmasqr's relation to the responses bind.
 #include "datagen/facts/g10_group_facts.h"
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/facts/reference_inputs.h"
 #include "datagen/properties/model_value_statements.h"
 #include "datagen/properties/response_variance.h"

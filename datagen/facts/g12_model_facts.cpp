@@ -3,7 +3,7 @@
 // stated. Every value here is transcribed as stated; the tags say which properties bind the
 // generated weights and which are targets.
 #include "datagen/facts/g10_group_facts.h"
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/properties/model_value_statements.h"
 #include "datagen/properties/weight_statements.h"
 

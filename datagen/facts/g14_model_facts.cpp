@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "datagen/facts/g10_group_facts.h"
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/properties/model_value_statements.h"
 #include "datagen/properties/weight_statements.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "datagen/facts/g10_group_facts.h"
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/facts/reference_inputs.h"
 #include "datagen/properties/magnitude_sum.h"
 #include "datagen/properties/model_value_statements.h"

@@ -4,7 +4,7 @@
 // signs and the zero sum. No decimal grid of its values at the sample points is stated.
 #include <limits>
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/facts/own_set_model_facts.h"
 #include "datagen/facts/model_head.h"
 #include "datagen/facts/reference_inputs.h"
 #include "datagen/properties/weight_statements.h"

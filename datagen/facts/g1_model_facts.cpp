@@ -3,7 +3,7 @@
 // bind the generated weights and which are targets.
 #include <limits>
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/facts/own_set_model_facts.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "datagen/facts/sample_set_facts.h"
+#include "datagen/base/sample_set_facts.h"
 #include "driver/problem_tables.h"
 
 namespace quivane::datagen {

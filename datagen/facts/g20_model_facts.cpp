@@ -7,7 +7,7 @@
 // values at every point leave weights beyond the binding extremes.
 #include <limits>
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/facts/own_set_model_facts.h"
 #include "datagen/facts/model_head.h"
 #include "datagen/facts/reference_inputs.h"
 #include "datagen/properties/sample_value_range.h"

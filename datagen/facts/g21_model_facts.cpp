@@ -8,7 +8,7 @@
 // the design box gives about 52.14.
 #include <limits>
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/facts/own_set_model_facts.h"
 #include "datagen/facts/model_head.h"
 #include "datagen/facts/reference_inputs.h"
 #include "datagen/properties/magnitude_sum.h"

@@ -6,7 +6,7 @@
 // and the values that a grid formed in double arithmetic misses.
 #include <cmath>
 
-#include "datagen/facts/design_ranges.h"
+#include "datagen/base/design_ranges.h"
 #include "datagen/facts/g10_set_structure.h"
 #include "datagen/facts/g2_set_structure.h"
 #include "datagen/facts/pool_set_facts.h"

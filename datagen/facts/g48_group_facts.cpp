@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "datagen/facts/design_ranges.h"
+#include "datagen/base/design_ranges.h"
 #include "datagen/facts/g10_set_structure.h"
 
 namespace quivane::datagen {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "datagen/facts/design_ranges.h"
+#include "datagen/base/design_ranges.h"
 #include "datagen/facts/g56_set_structure.h"
 #include "datagen/facts/model_head.h"
 #include "datagen/properties/scheme_relations.h"

@@ -10,7 +10,7 @@
 #include <limits>
 #include <tuple>
 
-#include "datagen/facts/design_ranges.h"
+#include "datagen/base/design_ranges.h"
 #include "datagen/facts/g10_set_structure.h"
 #include "datagen/facts/pool_set_facts.h"
 #include "datagen/facts/g56_set_structure.h"

@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "datagen/facts/design_ranges.h"
+#include "datagen/base/design_ranges.h"
 #include "datagen/facts/g56_group_facts.h"
 #include "driver/problem_tables.h"
 

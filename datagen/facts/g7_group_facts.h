@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/properties/model_relations.h"
 
 namespace quivane::datagen {

@@ -9,7 +9,7 @@
 // and the stretch of points where the eight inputs depart together.
 #include <cmath>
 
-#include "datagen/facts/design_ranges.h"
+#include "datagen/base/design_ranges.h"
 #include "datagen/facts/g10_set_structure.h"
 #include "datagen/facts/g56_set_structure.h"
 #include "datagen/facts/g7_set_structure.h"

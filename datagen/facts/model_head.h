@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 
 namespace quivane::datagen {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "datagen/properties/set_property.h"
+#include "datagen/base/set_property.h"
 
 namespace quivane::datagen {
 

@@ -1,6 +1,6 @@
 #include "datagen/facts/reference_inputs.h"
 
-#include "datagen/facts/design_ranges.h"
+#include "datagen/base/design_ranges.h"
 
 namespace quivane::datagen {
 

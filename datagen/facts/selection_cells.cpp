@@ -1,6 +1,6 @@
 #include "datagen/facts/selection_cells.h"
 
-#include "datagen/facts/design_ranges.h"
+#include "datagen/base/design_ranges.h"
 #include "datagen/facts/g10_set_structure.h"
 
 namespace quivane::datagen {

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "datagen/facts/design_ranges.h"
+#include "datagen/base/design_ranges.h"
 #include "datagen/facts/g10_set_structure.h"
 #include "datagen/facts/pool_set_facts.h"
 #include "datagen/facts/selection_cells.h"

@@ -1,6 +1,6 @@
 #include "datagen/facts/trend_end_cells.h"
 
-#include "datagen/facts/design_ranges.h"
+#include "datagen/base/design_ranges.h"
 #include "datagen/properties/set_property_kinds.h"
 
 namespace quivane::datagen {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "datagen/facts/selection_structure.h"
-#include "datagen/properties/set_property.h"
+#include "datagen/base/set_property.h"
 
 namespace quivane::datagen {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "datagen/emit.h"
-#include "datagen/facts/facts_text.h"
+#include "datagen/base/facts_text.h"
 
 namespace quivane::datagen {
 namespace {

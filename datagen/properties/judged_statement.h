@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "datagen/facts/facts_text.h"
-#include "datagen/facts/model_facts.h"
-#include "datagen/facts/model_statement.h"
+#include "datagen/base/facts_text.h"
+#include "datagen/base/model_facts.h"
+#include "datagen/base/model_statement.h"
 
 namespace quivane::datagen {
 

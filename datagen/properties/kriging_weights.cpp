@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "datagen/facts/facts_text.h"
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/facts_text.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/properties/model_checks.h"
 #include "datagen/properties/real_text.h"
 #include "datagen/weights/correlation.h"

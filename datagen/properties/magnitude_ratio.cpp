@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "datagen/emit.h"
-#include "datagen/facts/facts_text.h"
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/facts_text.h"
+#include "datagen/base/model_facts.h"
 
 namespace quivane::datagen {
 namespace {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "datagen/facts/model_facts.h"
-#include "datagen/properties/property.h"
+#include "datagen/base/model_facts.h"
+#include "datagen/base/property.h"
 #include "surrogate/surrogate_model.h"
 
 namespace quivane::datagen {

@@ -5,7 +5,7 @@
 #include <numeric>
 #include <set>
 
-#include "datagen/facts/facts_text.h"
+#include "datagen/base/facts_text.h"
 #include "datagen/properties/model_checks.h"
 #include "datagen/properties/real_text.h"
 #include "datagen/weights/correlation.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "datagen/facts/facts_text.h"
+#include "datagen/base/facts_text.h"
 #include "datagen/properties/model_checks.h"
 #include "datagen/properties/real_text.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "datagen/facts/model_facts.h"
-#include "datagen/facts/model_statement.h"
+#include "datagen/base/model_facts.h"
+#include "datagen/base/model_statement.h"
 #include "datagen/weights/extended.h"
 
 namespace quivane::datagen {

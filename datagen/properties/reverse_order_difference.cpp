@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "datagen/emit.h"
-#include "datagen/facts/facts_text.h"
+#include "datagen/base/facts_text.h"
 
 namespace quivane::datagen {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 
 namespace quivane::datagen {
 

@@ -2,8 +2,8 @@
 // more property results, binding or target as the facts tag them, with what was measured.
 #pragma once
 
-#include "datagen/properties/property.h"
-#include "datagen/facts/sample_set_facts.h"
+#include "datagen/base/property.h"
+#include "datagen/base/sample_set_facts.h"
 
 namespace quivane::datagen {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "datagen/emit.h"
-#include "datagen/facts/facts_text.h"
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/facts_text.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/properties/model_checks.h"
 
 namespace quivane::datagen {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "datagen/facts/design_ranges.h"
-#include "datagen/properties/set_property.h"
+#include "datagen/base/design_ranges.h"
+#include "datagen/base/set_property.h"
 #include "datagen/properties/set_property_kinds.h"
 
 namespace quivane::datagen {

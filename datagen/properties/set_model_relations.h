@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "datagen/catalogue.h"
-#include "datagen/properties/property.h"
+#include "datagen/base/property.h"
 
 namespace quivane::datagen {
 

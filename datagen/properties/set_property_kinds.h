@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "datagen/properties/set_property.h"
+#include "datagen/base/set_property.h"
 
 namespace quivane::datagen {
 

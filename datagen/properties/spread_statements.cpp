@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "datagen/facts/facts_text.h"
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/facts_text.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/properties/judged_statement.h"
 #include "datagen/properties/model_checks.h"
 #include "datagen/properties/real_text.h"

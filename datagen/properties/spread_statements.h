@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "datagen/facts/model_statement.h"
+#include "datagen/base/model_statement.h"
 
 namespace quivane::datagen {
 

@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "datagen/emit.h"
-#include "datagen/facts/facts_text.h"
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/facts_text.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/properties/judged_statement.h"
 
 namespace quivane::datagen {

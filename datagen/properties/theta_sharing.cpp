@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 
 namespace quivane::datagen {
 namespace {

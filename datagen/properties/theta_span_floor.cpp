@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "datagen/emit.h"
-#include "datagen/facts/design_ranges.h"
-#include "datagen/facts/facts_text.h"
+#include "datagen/base/design_ranges.h"
+#include "datagen/base/facts_text.h"
 
 namespace quivane::datagen {
 namespace {

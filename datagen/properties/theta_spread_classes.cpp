@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "datagen/facts/design_ranges.h"
+#include "datagen/base/design_ranges.h"
 #include "datagen/properties/judged_statement.h"
 
 namespace quivane::datagen {

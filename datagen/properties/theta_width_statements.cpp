@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "datagen/facts/design_ranges.h"
+#include "datagen/base/design_ranges.h"
 #include "datagen/properties/judged_statement.h"
 #include "datagen/properties/theta_spread_classes.h"
 

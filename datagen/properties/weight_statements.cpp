@@ -9,8 +9,8 @@
 #include <string>
 
 #include "datagen/emit.h"
-#include "datagen/facts/facts_text.h"
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/facts_text.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/weights/extended.h"
 
 namespace quivane::datagen {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "datagen/facts/model_statement.h"
+#include "datagen/base/model_statement.h"
 
 namespace quivane::datagen {
 

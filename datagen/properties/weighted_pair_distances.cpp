@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "datagen/emit.h"
-#include "datagen/facts/facts_text.h"
+#include "datagen/base/facts_text.h"
 
 namespace quivane::datagen {
 namespace {

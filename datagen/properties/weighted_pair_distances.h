@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 
 namespace quivane::datagen {
 

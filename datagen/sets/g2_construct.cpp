@@ -14,7 +14,7 @@
 #include <string>
 #include <tuple>
 
-#include "datagen/facts/design_ranges.h"
+#include "datagen/base/design_ranges.h"
 #include "datagen/facts/g10_set_structure.h"
 #include "datagen/sets/g2_set.h"
 #include "datagen/sets/map_set_cells.h"

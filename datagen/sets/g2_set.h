@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "datagen/facts/g2_set_structure.h"
-#include "datagen/properties/set_property.h"
+#include "datagen/base/set_property.h"
 
 namespace quivane::datagen {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <tuple>
 
-#include "datagen/facts/design_ranges.h"
+#include "datagen/base/design_ranges.h"
 #include "datagen/facts/g10_set_structure.h"
 #include "datagen/sets/g7_set.h"
 #include "datagen/facts/g56_set_structure.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "datagen/properties/set_property.h"
+#include "datagen/base/set_property.h"
 #include "datagen/sets/pool_cells.h"
 #include "datagen/sets/pool_g1_points.h"
 

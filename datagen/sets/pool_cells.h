@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "datagen/facts/design_ranges.h"
+#include "datagen/base/design_ranges.h"
 
 namespace quivane::datagen {
 

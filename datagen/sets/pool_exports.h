@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "datagen/properties/set_property.h"
+#include "datagen/base/set_property.h"
 
 namespace quivane::datagen {
 

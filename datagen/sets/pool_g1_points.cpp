@@ -5,7 +5,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "datagen/facts/design_ranges.h"
+#include "datagen/base/design_ranges.h"
 #include "driver/problem_tables.h"
 
 namespace quivane::datagen {

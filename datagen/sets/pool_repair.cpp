@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "datagen/facts/design_ranges.h"
+#include "datagen/base/design_ranges.h"
 
 namespace quivane::datagen {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "datagen/properties/set_property.h"
+#include "datagen/base/set_property.h"
 #include "datagen/sets/pool_builder.h"
 
 namespace quivane::datagen {

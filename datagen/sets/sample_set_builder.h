@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "datagen/facts/sample_set_facts.h"
+#include "datagen/base/sample_set_facts.h"
 
 namespace quivane::datagen {
 

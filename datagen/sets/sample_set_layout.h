@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "datagen/sets/prng.h"
-#include "datagen/facts/sample_set_facts.h"
+#include "datagen/base/sample_set_facts.h"
 
 namespace quivane::datagen {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "datagen/sets/sample_set_builder.h"
-#include "datagen/facts/sample_set_facts.h"
+#include "datagen/base/sample_set_facts.h"
 #include "datagen/sets/sample_set_layout.h"
 
 namespace quivane::datagen {

@@ -4,7 +4,7 @@
 // the running sums settle in their last binade early, and then serve as fine levers.
 #pragma once
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 
 namespace quivane::datagen {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/weights/extended.h"
 #include "datagen/weights/weight_form.h"
 

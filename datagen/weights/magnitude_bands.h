@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/weights/extended.h"
 
 namespace quivane::datagen {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "datagen/weights/extended.h"
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 
 namespace quivane::datagen {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/weights/pcoef_exact_bits.h"
 
 namespace quivane::datagen {

@@ -9,7 +9,7 @@
 #include "datagen/weights/dense_solver.h"
 #include "datagen/weights/extended.h"
 #include "datagen/weights/free_slopes.h"
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/weights/pcoef_conditions.h"
 
 namespace quivane::datagen {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/weights/extended.h"
 #include "datagen/weights/pcoef_system.h"
 #include "datagen/weights/range_shape.h"

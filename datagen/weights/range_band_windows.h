@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/weights/extended.h"
 #include "datagen/weights/range_shape.h"
 

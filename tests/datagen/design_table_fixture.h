@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "datagen/facts/design_ranges.h"
-#include "datagen/properties/set_property.h"
+#include "datagen/base/design_ranges.h"
+#include "datagen/base/set_property.h"
 
 namespace quivane::datagen {
 

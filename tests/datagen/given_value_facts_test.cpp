@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "datagen/facts/design_ranges.h"
+#include "datagen/base/design_ranges.h"
 #include "datagen/facts/g10_group_facts.h"
 #include "datagen/facts/g63_group_facts.h"
 #include "datagen/facts/xopt_model_facts.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/properties/kriging_weights.h"
 #include "datagen/properties/spread_statements.h"
 #include "surrogate/surrogate_model.h"

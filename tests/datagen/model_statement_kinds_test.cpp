@@ -13,7 +13,7 @@
 #include <limits>
 #include <vector>
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/properties/column_sum_statements.h"
 #include "datagen/properties/index_order_trend_sums.h"
 #include "datagen/properties/magnitude_sum.h"

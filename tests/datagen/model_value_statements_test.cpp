@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/properties/model_checks.h"
 #include "datagen/properties/magnitude_ratio.h"
 #include "datagen/properties/model_value_statements.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "datagen/facts/design_ranges.h"
+#include "datagen/base/design_ranges.h"
 #include "datagen/properties/set_part_kinds.h"
 #include "tests/datagen/design_table_fixture.h"
 

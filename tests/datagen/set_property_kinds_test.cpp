@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "datagen/catalogue.h"
-#include "datagen/facts/design_ranges.h"
+#include "datagen/base/design_ranges.h"
 #include "driver/problem_tables.h"
 #include "models/model_data.h"
 

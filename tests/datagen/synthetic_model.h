@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "datagen/properties/model_checks.h"
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/weights/pcoef_solver.h"
 
 namespace quivane::datagen {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "datagen/catalogue.h"
-#include "datagen/facts/design_ranges.h"
+#include "datagen/base/design_ranges.h"
 #include "datagen/facts/trend_end_cells.h"
 #include "datagen/sets/pool_builder.h"
 #include "datagen/sets/pool_selections.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/properties/trend_statements.h"
 #include "datagen/properties/trend_value_statement.h"
 

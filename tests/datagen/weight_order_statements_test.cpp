@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/properties/weight_order_statements.h"
 
 namespace quivane::datagen {

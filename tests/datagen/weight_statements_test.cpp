@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/properties/signed_index_order_sums.h"
 #include "datagen/properties/weight_statements.h"
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 #include "datagen/properties/column_sum_magnitudes.h"
 #include "datagen/properties/distinct_magnitudes.h"
 #include "datagen/properties/reverse_order_difference.h"

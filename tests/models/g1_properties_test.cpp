@@ -9,9 +9,9 @@
 
 #include "datagen/catalogue.h"
 #include "datagen/properties/model_checks.h"
-#include "datagen/facts/model_facts.h"
+#include "datagen/facts/own_set_model_facts.h"
 #include "datagen/properties/sample_set_checks.h"
-#include "datagen/facts/sample_set_facts.h"
+#include "datagen/base/sample_set_facts.h"
 #include "models/model_data.h"
 
 namespace quivane::datagen {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "datagen/facts/model_facts.h"
+#include "datagen/facts/own_set_model_facts.h"
 #include "datagen/properties/model_checks.h"
 #include "models/model_data.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "datagen/emit.h"
-#include "datagen/properties/property.h"
+#include "datagen/base/property.h"
 
 namespace quivane::datagen {
 

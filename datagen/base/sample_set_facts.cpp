@@ -1,7 +1,7 @@
 // Helpers over the facts of a sample set that both the builder and the checks need: the
 // rows the facts fix in full, and which pairs of points the distance and uniqueness
 // statements leave out.
-#include "datagen/facts/sample_set_facts.h"
+#include "datagen/base/sample_set_facts.h"
 
 #include <algorithm>
 #include <cerrno>

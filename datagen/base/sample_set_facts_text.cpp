@@ -1,8 +1,8 @@
 // The canonical text of a sample set's facts, for the hash in the banner of generated files.
 #include <string>
 
-#include "datagen/facts/facts_text.h"
-#include "datagen/facts/sample_set_facts.h"
+#include "datagen/base/facts_text.h"
+#include "datagen/base/sample_set_facts.h"
 
 namespace quivane::datagen {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "datagen/facts/model_statement.h"
-#include "datagen/properties/property.h"
+#include "datagen/base/model_statement.h"
+#include "datagen/base/property.h"
 
 namespace quivane::datagen {
 
@@ -263,12 +263,5 @@ struct model_facts {
 // Canonical text of the facts (every value as its shortest decimal); the banner of
 // generated files records its hash.
 std::string facts_text(const model_facts& f);
-
-const model_facts& g1_model_facts();
-// The models on the 411-, 479- and 445-point selections of the 544 points.
-const model_facts& g19_model_facts();
-const model_facts& g20_model_facts();
-const model_facts& g21_model_facts();
-
 
 }  // namespace quivane::datagen

@@ -1,11 +1,11 @@
 // The canonical text of a model's facts, for the hash in the banner of generated files.
-#include "datagen/facts/model_facts.h"
+#include "datagen/base/model_facts.h"
 
 #include <cmath>
 #include <type_traits>
 
 #include "datagen/emit.h"
-#include "datagen/facts/facts_text.h"
+#include "datagen/base/facts_text.h"
 
 namespace quivane::datagen {
 namespace {

@@ -1,4 +1,4 @@
-#include "datagen/properties/set_property.h"
+#include "datagen/base/set_property.h"
 
 #include <cstdio>
 #include <stdexcept>

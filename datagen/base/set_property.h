@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "datagen/properties/property.h"
+#include "datagen/base/property.h"
 
 namespace quivane::datagen {
 

@@ -1,4 +1,4 @@
-#include "datagen/facts/design_ranges.h"
+#include "datagen/base/design_ranges.h"
 
 #include <cmath>
 #include <cstdio>

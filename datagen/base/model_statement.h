@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "datagen/properties/property.h"
+#include "datagen/base/property.h"
 #include "surrogate/surrogate_model.h"
 
 namespace quivane::datagen {
