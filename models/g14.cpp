@@ -3,14 +3,17 @@
 // scheme.
 #include "models/model_data.h"
 #include "models/model_groups.h"
+#include "models/model_table.h"
 #include "models/models.h"
 #include "surrogate/surrogate_model.h"
 
 namespace quivane {
 
 void g14(const double* xin, double& gout) {
-  static surrogate_model<124, 544> model;
+  static model_record<124, 544> model;
   evaluate_surrogate(model, g14_parameters, &sample_set_g10_models, xin, gout);
 }
+
+QUIVANE_TABLE_ENTRY g14_entry = model_entry<124, 544>(14, g14, g14_parameters);
 
 }  // namespace quivane

@@ -2,14 +2,17 @@
 // parameter set is the generated g27_parameters; the evaluation is the shared scheme.
 #include "models/model_data.h"
 #include "models/model_groups.h"
+#include "models/model_table.h"
 #include "models/models.h"
 #include "surrogate/surrogate_model.h"
 
 namespace quivane {
 
 void g27(const double* xin, double& gout) {
-  static surrogate_model<124, 514> model;
+  static model_record<124, 514> model;
   evaluate_surrogate(model, g27_parameters, &sample_set_g22_models, xin, gout);
 }
+
+QUIVANE_TABLE_ENTRY g27_entry = model_entry<124, 514>(27, g27, g27_parameters);
 
 }  // namespace quivane

@@ -3,14 +3,17 @@
 // scheme.
 #include "models/model_data.h"
 #include "models/model_groups.h"
+#include "models/model_table.h"
 #include "models/models.h"
 #include "surrogate/surrogate_model.h"
 
 namespace quivane {
 
 void g3(const double* xin, double& gout) {
-  static surrogate_model<96, 188> model;
+  static model_record<96, 188> model;
   evaluate_surrogate(model, g3_parameters, &sample_set_g2_models, xin, gout);
 }
+
+QUIVANE_TABLE_ENTRY g3_entry = model_entry<96, 188>(3, g3, g3_parameters);
 
 }  // namespace quivane

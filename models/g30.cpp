@@ -3,14 +3,17 @@
 // the shared scheme.
 #include "models/model_data.h"
 #include "models/model_groups.h"
+#include "models/model_table.h"
 #include "models/models.h"
 #include "surrogate/surrogate_model.h"
 
 namespace quivane {
 
 void g30(const double* xin, double& gout) {
-  static surrogate_model<124, 514> model;
+  static model_record<124, 514> model;
   evaluate_surrogate(model, g30_parameters, &sample_set_g22_models, xin, gout);
 }
+
+QUIVANE_TABLE_ENTRY g30_entry = model_entry<124, 514>(30, g30, g30_parameters);
 
 }  // namespace quivane

@@ -3,14 +3,17 @@
 // the shared scheme.
 #include "models/model_data.h"
 #include "models/model_groups.h"
+#include "models/model_table.h"
 #include "models/models.h"
 #include "surrogate/surrogate_model.h"
 
 namespace quivane {
 
 void g45(const double* xin, double& gout) {
-  static surrogate_model<124, 514> model;
+  static model_record<124, 514> model;
   evaluate_surrogate(model, g45_parameters, &sample_set_g22_models, xin, gout);
 }
+
+QUIVANE_TABLE_ENTRY g45_entry = model_entry<124, 514>(45, g45, g45_parameters);
 
 }  // namespace quivane

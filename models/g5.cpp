@@ -3,14 +3,17 @@
 // scheme.
 #include "models/model_data.h"
 #include "models/model_groups.h"
+#include "models/model_table.h"
 #include "models/models.h"
 #include "surrogate/surrogate_model.h"
 
 namespace quivane {
 
 void g5(const double* xin, double& gout) {
-  static surrogate_model<96, 188> model;
+  static model_record<96, 188> model;
   evaluate_surrogate(model, g5_parameters, &sample_set_g2_models, xin, gout);
 }
+
+QUIVANE_TABLE_ENTRY g5_entry = model_entry<96, 188>(5, g5, g5_parameters);
 
 }  // namespace quivane

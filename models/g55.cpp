@@ -3,14 +3,17 @@
 // the shared scheme.
 #include "models/model_data.h"
 #include "models/model_groups.h"
+#include "models/model_table.h"
 #include "models/models.h"
 #include "surrogate/surrogate_model.h"
 
 namespace quivane {
 
 void g55(const double* xin, double& gout) {
-  static surrogate_model<124, 514> model;
+  static model_record<124, 514> model;
   evaluate_surrogate(model, g55_parameters, &sample_set_g22_models, xin, gout);
 }
+
+QUIVANE_TABLE_ENTRY g55_entry = model_entry<124, 514>(55, g55, g55_parameters);
 
 }  // namespace quivane

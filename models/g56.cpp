@@ -3,14 +3,17 @@
 // scheme.
 #include "models/model_data.h"
 #include "models/model_groups.h"
+#include "models/model_table.h"
 #include "models/models.h"
 #include "surrogate/surrogate_model.h"
 
 namespace quivane {
 
 void g56(const double* xin, double& gout) {
-  static surrogate_model<44, 218> model;
+  static model_record<44, 218> model;
   evaluate_surrogate(model, g56_parameters, &sample_set_g56_models, xin, gout);
 }
+
+QUIVANE_TABLE_ENTRY g56_entry = model_entry<44, 218>(56, g56, g56_parameters);
 
 }  // namespace quivane

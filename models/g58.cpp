@@ -2,14 +2,17 @@
 // Its parameter set is the generated g58_parameters; the evaluation is the shared scheme.
 #include "models/model_data.h"
 #include "models/model_groups.h"
+#include "models/model_table.h"
 #include "models/models.h"
 #include "surrogate/surrogate_model.h"
 
 namespace quivane {
 
 void g58(const double* xin, double& gout) {
-  static surrogate_model<44, 218> model;
+  static model_record<44, 218> model;
   evaluate_surrogate(model, g58_parameters, &sample_set_g56_models, xin, gout);
 }
+
+QUIVANE_TABLE_ENTRY g58_entry = model_entry<44, 218>(58, g58, g58_parameters);
 
 }  // namespace quivane

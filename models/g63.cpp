@@ -3,14 +3,17 @@
 // scheme.
 #include "models/model_data.h"
 #include "models/model_groups.h"
+#include "models/model_table.h"
 #include "models/models.h"
 #include "surrogate/surrogate_model.h"
 
 namespace quivane {
 
 void g63(const double* xin, double& gout) {
-  static surrogate_model<44, 218> model;
+  static model_record<44, 218> model;
   evaluate_surrogate(model, g63_parameters, &sample_set_g56_models, xin, gout);
 }
+
+QUIVANE_TABLE_ENTRY g63_entry = model_entry<44, 218>(63, g63, g63_parameters);
 
 }  // namespace quivane

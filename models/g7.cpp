@@ -2,14 +2,17 @@
 // Its parameter set is the generated g7_parameters; the evaluation is the shared scheme.
 #include "models/model_data.h"
 #include "models/model_groups.h"
+#include "models/model_table.h"
 #include "models/models.h"
 #include "surrogate/surrogate_model.h"
 
 namespace quivane {
 
 void g7(const double* xin, double& gout) {
-  static surrogate_model<84, 812> model;
+  static model_record<84, 812> model;
   evaluate_surrogate(model, g7_parameters, &sample_set_g7_models, xin, gout);
 }
+
+QUIVANE_TABLE_ENTRY g7_entry = model_entry<84, 812>(7, g7, g7_parameters);
 
 }  // namespace quivane

@@ -2,14 +2,17 @@
 // Its parameter set is the generated g8_parameters; the evaluation is the shared scheme.
 #include "models/model_data.h"
 #include "models/model_groups.h"
+#include "models/model_table.h"
 #include "models/models.h"
 #include "surrogate/surrogate_model.h"
 
 namespace quivane {
 
 void g8(const double* xin, double& gout) {
-  static surrogate_model<84, 812> model;
+  static model_record<84, 812> model;
   evaluate_surrogate(model, g8_parameters, &sample_set_g7_models, xin, gout);
 }
+
+QUIVANE_TABLE_ENTRY g8_entry = model_entry<84, 812>(8, g8, g8_parameters);
 
 }  // namespace quivane

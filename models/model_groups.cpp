@@ -13,8 +13,12 @@ const surrogate_parameters* const sample_set_g2_members[] = {
 const surrogate_parameters* const sample_set_g7_members[] = {
     &g7_parameters, &g8_parameters, &g9_parameters,
 };
+// The 544 points' own models, then those of their ordered selections of one set each: a
+// pass whose models differ in rows runs over all 544 rows, and each selection model reads
+// its points' sums there.
 const surrogate_parameters* const sample_set_g10_members[] = {
-    &g12_parameters, &g13_parameters, &g14_parameters, &g16_parameters, &g17_parameters, &g18_parameters,
+    &g12_parameters, &g13_parameters, &g14_parameters, &g16_parameters, &g17_parameters,
+    &g18_parameters, &g19_parameters, &g20_parameters, &g21_parameters,
 };
 const surrogate_parameters* const sample_set_g22_members[] = {
     &g22_parameters, &g23_parameters, &g24_parameters, &g25_parameters, &g26_parameters, &g27_parameters,

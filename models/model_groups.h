@@ -1,5 +1,5 @@
-// The models that share one sample set, in the order `func` calls them: each forms its point
-// sums together with the other models of its quad.
+// The models over one table of distinct values, in the order `func` calls them: each takes
+// its value from the pass of eight models it belongs to.
 #pragma once
 
 #include "surrogate/model_group.h"
@@ -8,7 +8,7 @@ namespace quivane {
 
 extern const model_group sample_set_g2_models;   // g2 to g6
 extern const model_group sample_set_g7_models;   // g7 to g9
-extern const model_group sample_set_g10_models;  // the 544 points
+extern const model_group sample_set_g10_models;  // the 544 points and the selections of g19, g20, g21
 extern const model_group sample_set_g22_models;  // the 514 points
 extern const model_group sample_set_g56_models;  // the 218 points
 

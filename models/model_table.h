@@ -1,6 +1,7 @@
 // The constraint models that have built-in data, with their sizes and their evaluation by
 // the plain loops, for the benchmark and the tests that hold the program's form to the
-// plain one. In constraint order.
+// plain one. Each model's file places its own entry (QUIVANE_TABLE_ENTRY), so that a model
+// given data is in the table with its routine and no list elsewhere needs extending.
 #pragma once
 
 #include <memory>
@@ -20,6 +21,7 @@ struct model_info {
   double (*plain)(const surrogate_parameters& data, const double* xin);
 };
 
+// Every entry, in constraint order.
 std::span<const model_info> computed_models();
 
 // The plain loops over `s` for DATA at XIN, on a model of their own (one per size, reloaded
@@ -34,5 +36,16 @@ double plain_loops(const surrogate_parameters& data, const double* xin) {
   evaluate_surrogate_plain(*model, plain, xin, gout);
   return gout;
 }
+
+template <int D, int N>
+constexpr model_info model_entry(int number, model_routine routine, const surrogate_parameters& data) {
+  return {number, routine, &data, D, N, plain_loops<D, N>};
+}
+
+// An entry of the table: the linker gathers them into one section, which computed_models
+// reads as an array (the alignment is pinned, so that no padding comes between entries).
+// Nothing runs at start-up.
+#define QUIVANE_TABLE_ENTRY \
+  [[gnu::used, gnu::section("quivane_models"), gnu::aligned(alignof(model_info))]] constinit const model_info
 
 }  // namespace quivane

@@ -10,15 +10,13 @@
 namespace quivane {
 
 // The distance terms of one table of distinct values on one thread, as the last input
-// vector gave them, and room for one model's products of theta and those terms. Every model
-// over the table reads the terms while its input and exponent are those they were formed
-// for, and forms them again otherwise.
+// vector gave them. Every model over the table reads the terms while its input and exponent
+// are those they were formed for, and forms them again otherwise.
 struct distance_cache {
-  int* valid;       // 0 until the first terms are formed
-  double* p;        // the exponent they were formed with
-  double* x;        // d values: the input they were formed for
-  double* term;     // one per distinct value
-  double* product;  // one per distinct value: theta(k) times the term, for the model at hand
+  int* valid;    // 0 until the first terms are formed
+  double* p;     // the exponent they were formed with
+  double* x;     // d values: the input they were formed for
+  double* term;  // one per distinct value
 };
 
 // Fixed storage of one distance cache; zero-initialised, so it needs no construction.
@@ -28,8 +26,7 @@ struct distance_cache_storage {
   double p;
   double x[D];
   double term[L];
-  double product[L];
-  distance_cache view() { return {&valid, &p, x, term, product}; }
+  distance_cache view() { return {&valid, &p, x, term}; }
 };
 
 // Built-in form: `value` holds the distinct values of column 1, then of column 2, ...,

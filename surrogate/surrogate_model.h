@@ -2,19 +2,19 @@
 // linear trend plus power-exponential correlation terms over the model's sample points,
 // optionally returned as offset + exp(predictor).
 //
-// A model is one `surrogate_model<D, N>` in static storage, filled from its built-in
-// `surrogate_parameters` on first use: its arrays refer to the built-in tables, which are
-// never copied. Every loop runs in the stated order and every operation is rounded once,
-// so results are fixed bit for bit given libm's pow and exp.
+// A model is one `surrogate_model<D, N>` in static storage (`model_record`), filled from
+// its built-in `surrogate_parameters` on first use: its arrays refer to the built-in tables,
+// which are never copied. Every loop runs in the stated order and every operation is
+// rounded once, so results are fixed bit for bit given libm's pow and exp.
 #pragma once
 
-#include <bit>
+#include <array>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
+#include "surrogate/lane_outputs.h"
 #include "surrogate/model_group.h"
 #include "surrogate/sample_levels.h"
+#include "surrogate/scheme_steps.h"
 
 namespace quivane {
 
@@ -34,12 +34,16 @@ struct surrogate_parameters {
   const sample_levels* levels;  // distinct values of `s`; nullptr: the plain loops
 };
 
+// Where one call's distance terms are held: the full N x d array `dxp` of the plain loops,
+// or none, where they are formed per table of distinct values (the program's form).
+enum class distance_storage { full, none };
+
 // Parameter set and work storage of one model with D inputs and N sample points.
 // The single response index of every field is kept as an extent of one. The arrays of the
-// parameter set are the built-in tables themselves (N x d, d, d + 1 and N values). The
-// plain loops fill dxp whole; the distinct-value form uses its front only when the model
-// forms its own terms, so a model that shares its table's terms leaves it untouched.
-template <int D, int N>
+// parameter set are the built-in tables themselves (N x d, d, d + 1 and N values). `dxp`
+// comes last, so that the fields a call reads share their pages with no large array; a
+// record without it is a few cache lines.
+template <int D, int N, distance_storage S = distance_storage::full>
 struct surrogate_model {
   int loaded = 0;
   int nused[1] = {};
@@ -52,7 +56,6 @@ struct surrogate_model {
   double sigmasqr = 0.0;
   const double* pcoef = nullptr;
   double offset[1] = {};
-  double dxp[N * D] = {};
   double yj = 0.0;
   double sum = 0.0;
   // Work storage of level-coded inputs. No model has any (their range of inputs is empty),
@@ -60,12 +63,24 @@ struct surrogate_model {
   double xlev[1] = {};
   double slev[1] = {};
   double q[1] = {};
-  int member = 0;  // set at load: place in the model's group, -1 where it forms its sums alone
+  int member = 0;  // set at load: place in the model's group, -1 where it forms its value alone
+  std::array<double, S == distance_storage::full ? N * D : 0> dxp = {};
 };
 
-// Assigns the built-in values once, in storage order; nothing is computed at load time.
+// The record a model routine holds: the program's form keeps no N x d array; a build that
+// evaluates by the plain loops alone keeps it.
+#ifdef QUIVANE_PLAIN_LOOPS
+inline constexpr distance_storage routine_distance_storage = distance_storage::full;
+#else
+inline constexpr distance_storage routine_distance_storage = distance_storage::none;
+#endif
 template <int D, int N>
-void load_surrogate(surrogate_model<D, N>& m, const surrogate_parameters& data, const model_group* group = nullptr) {
+using model_record = surrogate_model<D, N, routine_distance_storage>;
+
+// Assigns the built-in values once, in storage order; nothing is computed at load time.
+template <int D, int N, distance_storage S>
+void load_surrogate(surrogate_model<D, N, S>& m, const surrogate_parameters& data,
+                    const model_group* group = nullptr) {
   m.loaded = 1;
   m.member = group != nullptr ? group_member(*group, data) : -1;
   m.nused[0] = data.nused;
@@ -80,138 +95,73 @@ void load_surrogate(surrogate_model<D, N>& m, const surrogate_parameters& data, 
   m.offset[0] = data.offset;
 }
 
-// The trend: every product is formed, also where beta(k) is zero.
-template <int D, int N>
-void add_trend(surrogate_model<D, N>& m, const double* xin) {
-  m.yj = m.beta[0];
-  for (int k = 0; k < D; ++k) m.yj = m.yj + m.beta[k + 1] * xin[k];
-}
-
-// One point's term; the weight is (pcoef * (1 - evp)), then times exp(-sum).
-template <int D, int N>
-void add_correlation_term(surrogate_model<D, N>& m, int i) {
-  const double weight = m.pcoef[i] * (1.0 - m.evp[0]);
-  m.yj = m.yj + weight * std::exp(-m.sum);
-}
-
-template <int D, int N>
-void write_output(const surrogate_model<D, N>& m, double& gout) {
-  gout = m.uselog[0] == 0 ? m.yj : m.offset[0] + std::exp(m.yj);
-}
-
-// The evaluation in its plain form: one distance term per point and input, held in dxp.
-template <int D, int N>
-void evaluate_surrogate_plain(surrogate_model<D, N>& m, const surrogate_parameters& data,
-                              const double* xin, double& gout) {
+// The evaluation in its plain form. With `dxp`: one distance term per point and input, all
+// N points' terms first; without it, each term where its point's sum adds it (the same pow
+// of the same operands, so the same bits).
+template <int D, int N, distance_storage S>
+void evaluate_surrogate_plain(surrogate_model<D, N, S>& m, const surrogate_parameters& data, const double* xin,
+                              double& gout) {
   if (m.loaded == 0) load_surrogate(m, data);
+  const auto term = [&](int i, int k) {
+    if constexpr (S == distance_storage::full)
+      return m.dxp[i + k * N];
+    else
+      return std::pow(std::fabs(xin[k] - m.s[i + k * N]), m.p);
+  };
+  if constexpr (S == distance_storage::full)
+    for (int k = 0; k < D; ++k)
+      for (int i = 0; i < N; ++i) m.dxp[i + k * N] = std::pow(std::fabs(xin[k] - m.s[i + k * N]), m.p);
 
-  // Distance terms of all N points, whatever nused holds.
-  for (int k = 0; k < D; ++k)
-    for (int i = 0; i < N; ++i)
-      m.dxp[i + k * N] = std::pow(std::fabs(xin[k] - m.s[i + k * N]), m.p);
-
-  add_trend(m, xin);
-
+  m.yj = trend_value(m.beta, xin, D);
   const int nused = m.nused[0];
   for (int i = 0; i < nused; ++i) {
     m.sum = +0.0;
-    for (int k = 0; k < D; ++k) m.sum = m.sum + m.theta[k] * m.dxp[i + k * N];
-    add_correlation_term(m, i);
+    for (int k = 0; k < D; ++k) m.sum = m.sum + m.theta[k] * term(i, k);
+    m.yj = add_correlation_term(m.yj, m.pcoef[i], m.evp[0], m.sum);
   }
-
-  write_output(m, gout);
+  gout = model_output(m.yj, m.uselog[0], m.offset[0]);
 }
 
-// The products theta(k) * pow(|xin(k) - v|, p), one per distinct value v of each column:
-// every pow and every product has the operands of the plain form. With a distance cache
-// the terms come from the table's cache, formed again only when the input or the exponent
-// differ bit for bit from those it holds; without one they are formed in the model's dxp.
-template <int D, int N>
-const double* level_products(surrogate_model<D, N>& m, const sample_levels& levels, const double* xin) {
-  if (levels.cache == nullptr) {
+// The distance terms pow(|xin(k) - v|, p) of every distinct value v of LEVELS: the table's
+// cache where it has one, else formed in the record's dxp; nullptr for a record without it.
+template <int D, int N, distance_storage S>
+const double* level_terms(surrogate_model<D, N, S>& m, const sample_levels& levels, const double* xin) {
+  if (levels.cache != nullptr) return cached_distance_terms(levels, xin, D, m.p);
+  if constexpr (S == distance_storage::full) {
     for (int k = 0; k < D; ++k)
       for (int l = levels.start[k]; l < levels.start[k + 1]; ++l)
-        m.dxp[l] = m.theta[k] * std::pow(std::fabs(xin[k] - levels.value[l]), m.p);
-    return m.dxp;
+        m.dxp[l] = std::pow(std::fabs(xin[k] - levels.value[l]), m.p);
+    return m.dxp.data();
   }
-  const distance_cache cache = levels.cache();
-  const double* term = cached_distance_terms(levels, xin, D, m.p);
-  for (int k = 0; k < D; ++k)
-    for (int l = levels.start[k]; l < levels.start[k + 1]; ++l) cache.product[l] = m.theta[k] * term[l];
-  return cache.product;
+  return nullptr;
 }
 
-// The same evaluation from the distinct values of the coordinates: the products of theta
-// and the distance terms are formed once per distinct value, and each point's sum adds
-// them in input order, as the plain form does, so the result has the same bits.
-template <int D, int N>
-void evaluate_surrogate_by_levels(surrogate_model<D, N>& m, const surrogate_parameters& data,
+// The same evaluation from the distinct values of the coordinates: one distance term per
+// distinct value, and each point's sum adding theta(k) times its terms in input order, as
+// the plain form does, so the result has the same bits. A model of a group takes its value
+// from its group's pass; one alone forms a pass of its own.
+template <int D, int N, distance_storage S>
+void evaluate_surrogate_by_levels(surrogate_model<D, N, S>& m, const surrogate_parameters& data,
                                   const model_group* group, const double* xin, double& gout) {
   if (m.loaded == 0) load_surrogate(m, data, group);
   if (m.member >= 0)
-    if (const double* sums = group_point_sums(*group, m.member, xin, D)) {
-      add_trend(m, xin);
-      const int nused = m.nused[0];
-      for (int i = 0; i < nused; ++i) {
-        m.sum = sums[i];
-        add_correlation_term(m, i);
-      }
-      write_output(m, gout);
+    if (const double* value = group_output(*group, m.member, xin, D)) {
+      gout = *value;
       return;
     }
   const sample_levels& levels = *data.levels;
-  const double* product = level_products(m, levels, xin);
-
-  add_trend(m, xin);
-
-  // Eight points at a time, each sum in its own register and in its own order; the terms
-  // still join yj point by point.
-  const auto row = [&](int i) { return levels.level + (levels.rows ? levels.rows[i] : i) * D; };
-  const int nused = m.nused[0];
-  int i = 0;
-  for (; i + 8 <= nused; i += 8) {
-    const std::uint16_t* l[8];
-    for (int j = 0; j < 8; ++j) l[j] = row(i + j);
-    double s[8] = {+0.0, +0.0, +0.0, +0.0, +0.0, +0.0, +0.0, +0.0};
-    int k = 0;
-    // Four levels of a point in one load; each sum still adds its terms in input order.
-    if constexpr (std::endian::native == std::endian::little)
-      for (; k + 4 <= D; k += 4) {
-#pragma GCC unroll 8
-        for (int j = 0; j < 8; ++j) {
-          std::uint64_t w;
-          std::memcpy(&w, l[j] + k, sizeof w);
-          s[j] = s[j] + product[w & 0xffffu];
-          s[j] = s[j] + product[(w >> 16) & 0xffffu];
-          s[j] = s[j] + product[(w >> 32) & 0xffffu];
-          s[j] = s[j] + product[w >> 48];
-        }
-      }
-    for (; k < D; ++k)
-#pragma GCC unroll 8
-      for (int j = 0; j < 8; ++j) s[j] = s[j] + product[l[j][k]];
-    for (int j = 0; j < 8; ++j) {
-      m.sum = s[j];
-      add_correlation_term(m, i + j);
-    }
-  }
-  for (; i < nused; ++i) {
-    const std::uint16_t* level = row(i);
-    double sum = +0.0;
-    for (int k = 0; k < D; ++k) sum = sum + product[level[k]];
-    m.sum = sum;
-    add_correlation_term(m, i);
-  }
-
-  write_output(m, gout);
+  const lane_model own = {m.nused[0], m.uselog[0], m.theta, m.evp[0], m.beta, m.pcoef, m.offset[0], levels.rows};
+  if (const double* term = level_terms(m, levels, xin))
+    if (lane_outputs(levels, term, xin, D, &own, 1, &gout)) return;
+  evaluate_surrogate_plain(m, data, xin, gout);
 }
 
 // One evaluation at XIN (D values, read only); writes GOUT once, as the last action. A
-// model of GROUP (nullptr: of none) takes its point sums from its group's quad. A build
-// with QUIVANE_PLAIN_LOOPS defined evaluates by the plain loops alone, for measuring.
-template <int D, int N>
-void evaluate_surrogate(surrogate_model<D, N>& m, const surrogate_parameters& data, [[maybe_unused]] const model_group* group,
-                        const double* xin, double& gout) {
+// model of GROUP (nullptr: of none) takes its value from its group's pass. A build with
+// QUIVANE_PLAIN_LOOPS defined evaluates by the plain loops alone, for measuring.
+template <int D, int N, distance_storage S>
+void evaluate_surrogate(surrogate_model<D, N, S>& m, const surrogate_parameters& data,
+                        [[maybe_unused]] const model_group* group, const double* xin, double& gout) {
 #ifndef QUIVANE_PLAIN_LOOPS
   if (data.levels != nullptr) {
     evaluate_surrogate_by_levels(m, data, group, xin, gout);
@@ -221,8 +171,8 @@ void evaluate_surrogate(surrogate_model<D, N>& m, const surrogate_parameters& da
   evaluate_surrogate_plain(m, data, xin, gout);
 }
 
-template <int D, int N>
-void evaluate_surrogate(surrogate_model<D, N>& m, const surrogate_parameters& data, const double* xin,
+template <int D, int N, distance_storage S>
+void evaluate_surrogate(surrogate_model<D, N, S>& m, const surrogate_parameters& data, const double* xin,
                         double& gout) {
   evaluate_surrogate(m, data, nullptr, xin, gout);
 }

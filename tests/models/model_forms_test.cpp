@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <random>
@@ -154,26 +155,40 @@ TEST(SharedDistanceTerms, FollowTheInputFromCallToCall) {
   }
 }
 
-// The groups hold every computed model whose set another computed model shares, in
-// constraint order, and no other: a model left out would form its sums alone and still be
-// right, so only this test sees it.
-TEST(ModelGroups, HoldTheModelsOfEachSharedSetInCallOrder) {
-  std::map<const sample_levels*, std::vector<const surrogate_parameters*>> of_set;
-  for (const model_info& m : computed_models()) of_set[m.data->levels].push_back(m.data);
+// Every computed model whose table of distinct values another computed model shares (the
+// 514 points and the other selections share the 544 points' table) is in one group, and no
+// other model is: a model left out would form its value alone and still be right, so only
+// this test sees it. A group holds the models of one table, in constraint order.
+TEST(ModelGroups, HoldTheModelsOfEachSharedTableInCallOrder) {
+  std::map<const surrogate_parameters*, int> number;
+  std::map<const std::uint16_t*, int> models_of_table;
+  for (const model_info& m : computed_models()) {
+    number[m.data] = m.number;
+    ++models_of_table[m.data->levels->level];
+  }
   const model_group* groups[] = {&sample_set_g2_models, &sample_set_g7_models, &sample_set_g10_models,
                                  &sample_set_g22_models, &sample_set_g56_models};
-  std::size_t grouped_sets = 0;
+  std::map<const surrogate_parameters*, int> groups_of;
   for (const model_group* g : groups) {
     ASSERT_GT(g->count, 1);
-    const std::vector<const surrogate_parameters*> members(g->member, g->member + g->count);
-    EXPECT_EQ(members, of_set[members.front()->levels]);
+    for (int j = 0; j < g->count; ++j) {
+      const surrogate_parameters* m = g->member[j];
+      ASSERT_TRUE(number.contains(m)) << "member " << j << " computes nothing";
+      ++groups_of[m];
+      EXPECT_EQ(m->levels->level, g->member[0]->levels->level) << "g" << number[m];
+      if (j > 0) {
+        EXPECT_LT(number[g->member[j - 1]], number[m]) << "g" << number[m];
+      }
+    }
   }
-  for (const auto& [levels, members] : of_set) grouped_sets += members.size() > 1 ? 1 : 0;
-  EXPECT_EQ(grouped_sets, std::size(groups));
+  for (const auto& [m, n] : number) {
+    const bool shared = models_of_table[m->levels->level] > 1;
+    EXPECT_EQ(groups_of[m], shared ? 1 : 0) << "g" << n;
+  }
 }
 
 // All models in constraint order, as `func` calls them, each input vector shared by every
-// model of its length: quads formed by the first member serve the rest.
+// model of its length: passes formed by the first member serve the rest.
 TEST(ModelGroups, CallsInConstraintOrderGiveThePlainBits) {
   const std::span<const model_info> models = computed_models();
   std::map<int, std::vector<std::vector<double>>> inputs_of_length;

@@ -12,7 +12,9 @@
 #include <random>
 #include <vector>
 
+#include "surrogate/lane_outputs.h"
 #include "surrogate/sample_levels.h"
+#include "surrogate/scheme_steps.h"
 #include "tests/bit_patterns.h"
 
 namespace quivane {
@@ -187,13 +189,14 @@ TEST(SurrogateModel, SharedDistanceCacheFollowsExponentAndRows) {
     }
 }
 
-// Models of one group form their sums a quad at a time: six members over a row selection
-// of seven inputs (not a multiple of four, 21 points, not a multiple of eight), with their
-// own weights and nused, give the plain bits whether a quad's sums are formed by the call
-// at hand or found from a mate's call on the same input. A member of another exponent
-// makes its quad form its sums alone.
+// Models of one group take their values from passes of eight: eleven members of seven
+// inputs (not a multiple of four) over one table of 21 rows (not a multiple of eight), some
+// on the table's rows and some on a selection of them in another order, with their own
+// weights, nused and outputs, give the plain bits whether a pass is formed by the call at
+// hand or found from a mate's call on the same input. A member of another exponent makes
+// its pass fail, and every member of it then forms its value alone.
 TEST(SurrogateModel, GroupedModelsGiveThePlainBits) {
-  constexpr int gd = 7, gn = 21, members = 6;
+  constexpr int gd = 7, gn = 21, members = 11;
   std::mt19937_64 random(31);
   std::vector<double> table_s(gn * gd), gs(gn * gd), gbeta(gd + 1, 0.0);
   for (double& v : table_s) v = static_cast<double>(random() % 9) / 8.0;
@@ -205,9 +208,10 @@ TEST(SurrogateModel, GroupedModelsGiveThePlainBits) {
   gbeta[0] = 0.5;
   const sample_level_table table = build_sample_levels(table_s.data(), gn, gd);
   static distance_cache_storage<gd, 64> storage;
-  sample_levels levels = table.view();
-  levels.rows = rows.data();
-  levels.cache = [] { return storage.view(); };
+  sample_levels own_rows = table.view();
+  own_rows.cache = [] { return storage.view(); };
+  sample_levels selected = own_rows;
+  selected.rows = rows.data();
 
   std::vector<double> gtheta[members], gpcoef[members];
   surrogate_parameters data[members];
@@ -217,8 +221,9 @@ TEST(SurrogateModel, GroupedModelsGiveThePlainBits) {
     gpcoef[j].resize(gn);
     for (double& v : gtheta[j]) v = 0.05 + static_cast<double>(random() % 1000) / 250.0;
     for (double& v : gpcoef[j]) v = static_cast<double>(random() % 2001) / 100.0 - 10.0;
-    data[j] = {gn - 2 * j, j % 2, 1.9, gs.data(), gtheta[j].data(), 0.0, gbeta.data(), 1.0, gpcoef[j].data(), 0.0,
-               &levels};
+    const bool selection = j % 3 != 0;
+    data[j] = {gn - j, j % 2, 1.9, selection ? gs.data() : table_s.data(), gtheta[j].data(), 0.0, gbeta.data(), 1.0,
+               gpcoef[j].data(), 0.25 * j, selection ? &selected : &own_rows};
     member[j] = &data[j];
   }
   const model_group group{member, members};
@@ -240,46 +245,88 @@ TEST(SurrogateModel, GroupedModelsGiveThePlainBits) {
       {0.2, 0.4, 0.6, 0.8, 1.0, 0.1, 0.3},  {0.2, 0.4, 0.6, 0.8, 1.0, 0.1, 0.35},
       {-0.0, 0.4, 0.6, 0.8, 1.0, 0.1, 0.35}, {0.0, 0.4, 0.6, 0.8, 1.0, 0.1, 0.35},
       {0.5, INFINITY, 0.5, 0.5, 0.5, 0.5, 0.5}, {0.5, 0.5, 0.5, std::nan(""), 0.5, 0.5, 0.5}};
-  check({0, 1, 2, 3, 4, 5}, inputs);
-  check({5, 3, 0, 4, 1, 2, 3, 3}, inputs);
-  data[2].p = 1.5;  // quad 0 no longer shares an exponent
-  check({0, 1, 2, 3, 4, 5}, inputs);
+  check({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, inputs);
+  check({10, 5, 3, 0, 9, 4, 1, 2, 8, 3, 3, 10}, inputs);
+  data[2].p = 1.5;  // the first pass no longer shares an exponent
+  check({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, inputs);
 }
 
-// Both instruction sets of the quad sums give one result bit for bit, over a table with
-// tails in points and inputs, terms that span many binades, and infinite and NaN terms.
-TEST(SurrogateModel, QuadSumsAreOneResultOnEitherInstructionSet) {
-  if (!runs_avx2()) GTEST_SKIP() << "no AVX2 on this processor: only the baseline sums run";
-  constexpr int gd = 11, gn = 45, levels_per_input = 6;
+// The values of a pass, on either instruction set, are each lane's value formed alone in
+// the stated order, bit for bit: over a table with tails in rows and inputs, terms that span
+// many binades, infinite and NaN terms, lanes of their own weights, nused, output and rows,
+// and passes of one to eight lanes whose rows are shared or differ.
+TEST(SurrogateModel, LaneOutputsAreEachLanesValueOnEitherInstructionSet) {
+  constexpr int gd = 11, rows_in_table = 45, levels_per_input = 6;
   std::mt19937_64 random(5);
-  std::vector<std::uint16_t> level(gn * gd);
-  for (int i = 0; i < gn; ++i)
+  std::vector<std::uint16_t> level(rows_in_table * gd);
+  for (int i = 0; i < rows_in_table; ++i)
     for (int k = 0; k < gd; ++k)
       level[i * gd + k] = static_cast<std::uint16_t>(k * levels_per_input + random() % levels_per_input);
-  std::vector<double> term(gd * levels_per_input), lane_theta(4 * gd);
   const auto scaled = [&](int digits, int binades, int lowest) {
     return std::ldexp(static_cast<double>(random() % digits) + 1.0, static_cast<int>(random() % binades) + lowest);
   };
+  std::vector<double> term(gd * levels_per_input);
   for (double& v : term) v = scaled(100000, 60, -40);
-  for (double& v : lane_theta) v = scaled(1000, 20, -15);
   term[3] = INFINITY;
   term[20] = std::nan("");
-  std::vector<int> rows(gn - 4);
-  for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<int>((i * 7) % gn);
-  for (const int* r : {static_cast<const int*>(nullptr), static_cast<const int*>(rows.data())}) {
-    const int points = r == nullptr ? gn : static_cast<int>(rows.size());
-    std::vector<double> baseline(4 * points), avx2(4 * points);
-    quad_point_sums_baseline(level.data(), r, gd, points, lane_theta.data(), term.data(), baseline.data());
-    quad_point_sums_avx2(level.data(), r, gd, points, lane_theta.data(), term.data(), avx2.data());
-    for (int i = 0; i < 4 * points; ++i) ASSERT_TRUE(same_result(baseline[i], avx2[i])) << "sum " << i;
-    // and each is the lane's scalar sum in input order
-    for (int j = 0; j < 4; ++j)
-      for (int i = 0; i < points; ++i) {
-        const int row = r == nullptr ? i : r[i];
-        double want = +0.0;
-        for (int k = 0; k < gd; ++k) want = want + lane_theta[k * 4 + j] * term[level[row * gd + k]];
-        ASSERT_TRUE(same_result(baseline[j * points + i], want)) << "lane " << j << " point " << i;
+  std::vector<int> selection(rows_in_table - 4);
+  for (std::size_t i = 0; i < selection.size(); ++i) selection[i] = static_cast<int>((i * 7) % rows_in_table);
+  const std::vector<double> xin = {0.5, -1.25, 2.0, 0.0, 3.5, -0.75, 1.0, 0.25, -2.0, 1.5, 0.125};
+  sample_levels levels{};
+  levels.level = level.data();
+
+  std::vector<double> lane_theta[max_lanes], lane_beta[max_lanes], lane_pcoef[max_lanes];
+  lane_model lane[max_lanes];
+  for (int j = 0; j < max_lanes; ++j) {
+    lane_theta[j].resize(gd);
+    lane_beta[j].resize(gd + 1);
+    lane_pcoef[j].resize(rows_in_table);
+    for (double& v : lane_theta[j]) v = scaled(1000, 20, -15);
+    for (double& v : lane_beta[j]) v = j % 3 == 0 ? scaled(1000, 10, -12) : 0.0;
+    lane_beta[j][0] = scaled(1000, 8, -6);
+    for (double& v : lane_pcoef[j]) v = scaled(2000, 10, -8) - 0.5;
+    lane[j] = {rows_in_table - 2 * j, j % 2, lane_theta[j].data(), 0.0, lane_beta[j].data(), lane_pcoef[j].data(),
+               0.75, nullptr};
+  }
+  // Each lane alone, in the stated order.
+  const auto alone = [&](const lane_model& m) {
+    double yj = trend_value(m.beta, xin.data(), gd);
+    for (int i = 0; i < m.nused; ++i) {
+      const int row = m.rows != nullptr ? m.rows[i] : i;
+      double sum = +0.0;
+      for (int k = 0; k < gd; ++k) sum = sum + m.theta[k] * term[level[row * gd + k]];
+      yj = add_correlation_term(yj, m.pcoef[i], m.evp, sum);
+    }
+    return model_output(yj, m.uselog, m.offset);
+  };
+  const auto check = [&](int count, const char* rows) {
+    double baseline[max_lanes], avx2[max_lanes];
+    ASSERT_TRUE(lane_outputs_baseline(levels, term.data(), xin.data(), gd, lane, count, baseline));
+    const bool avx2_runs = runs_avx2();
+    if (avx2_runs) {
+      ASSERT_TRUE(lane_outputs_avx2(levels, term.data(), xin.data(), gd, lane, count, avx2));
+    }
+    for (int j = 0; j < count; ++j) {
+      const double want = alone(lane[j]);
+      ASSERT_TRUE(same_result(baseline[j], want)) << count << " lanes, " << rows << ", lane " << j;
+      if (avx2_runs) {
+        ASSERT_TRUE(same_result(avx2[j], want)) << count << " lanes, " << rows << ", lane " << j;
       }
+    }
+  };
+  for (const int count : {1, 3, 4, 5, 8}) {
+    check(count, "all rows");
+    for (int j = 0; j < max_lanes; ++j) {
+      lane[j].rows = selection.data();
+      lane[j].nused = static_cast<int>(selection.size()) - j;
+    }
+    check(count, "one selection");
+    for (int j = 0; j < max_lanes; j += 2) lane[j].rows = nullptr;
+    check(count, "rows that differ");
+    for (int j = 0; j < max_lanes; ++j) {
+      lane[j].rows = nullptr;
+      lane[j].nused = rows_in_table - 2 * j;
+    }
   }
 }
 
