@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <string>
 
@@ -78,6 +79,24 @@ data_file& open_data_file(std::string_view name, int unit, int line) {
   file.regular = known && S_ISREG(info.st_mode);
   file.empty_at_open = known && info.st_size == 0;
   return file;
+}
+
+// ext4 marks a file cut to zero as one being replaced and, when the file is closed, starts
+// writing its new bytes out at once; the next run's cut then waits for that write, run
+// after run. A second handle of the file, released right after the cut, while the file
+// holds nothing to write, takes the mark away, and the bytes go out with the system's other
+// writes. It is opened for reading only, so that a watcher of closes after writing sees only
+// the run's own; where it cannot be opened the cut is made all the same.
+bool cut_data_file(const data_file& file) {
+  char path[32] = "/proc/self/fd/";
+  const std::size_t prefix = std::strlen(path);
+  *std::to_chars(path + prefix, path + sizeof path - 1, file.fd).ptr = '\0';
+  const int other = ::open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  const bool cut = ::ftruncate(file.fd, 0) == 0;
+  const int error = errno;
+  if (other >= 0) ::close(other);
+  errno = error;
+  return cut;
 }
 
 bool flush_data_file(data_file& file) {

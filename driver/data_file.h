@@ -28,6 +28,9 @@ struct data_file {
 // The returned file stays attached until close_data_file.
 data_file& open_data_file(std::string_view name, int unit, int line);
 
+// Cuts FILE to length zero; false, with errno set, when the system refuses.
+bool cut_data_file(const data_file& file);
+
 // Hands the collected bytes to the system. Returns false, with errno set, when the system
 // does not take them all; what it did take is dropped from `pending`.
 bool flush_data_file(data_file& file);

@@ -24,8 +24,7 @@ constexpr long record_length = result_field_width + 1;
 void write_result_record(data_file& result_file, double v, int line) {
   if (result_file.access == file_access::read_only)
     report_io_failure(line, result_file.unit, messages::write_on_read_only);
-  if (result_file.records_written == 0 && result_file.regular &&
-      ::ftruncate(result_file.fd, 0) != 0)
+  if (result_file.records_written == 0 && result_file.regular && !cut_data_file(result_file))
     report_system_error(result_file, line);
 
   char field[result_field_width];
