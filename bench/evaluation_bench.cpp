@@ -1,8 +1,9 @@
-// The cost of an evaluation, side by side: all models with built-in data by the plain loops
-// against the form the program runs; one whole evaluation of a design (func); a whole run
-// of the program, start to "done", against the same program built to evaluate by the plain
-// loops, with the peak resident memory of a run; and the exp and pow calls that remain in
-// the program's form. Prints the ratios at the end. Run by hand:
+// The cost of an evaluation and of a run, side by side: all models with built-in data by the
+// plain loops against the form the program runs; one evaluation of a design (func); whole
+// runs of the program, start to "done", against the same program built to evaluate by the
+// plain loops and against the floor program (the same road with no evaluation), with the
+// peak resident memory of a run; and where a run's time goes. Prints the ratios and the
+// shares at the end. Run by hand:
 //   cmake --preset bench && cmake --build --preset bench && build/bench/bench/evaluation_bench
 #include <benchmark/benchmark.h>
 
@@ -11,7 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -115,21 +118,33 @@ void pow_calls(benchmark::State& state) {
   state.counters["calls"] = calls;
 }
 
-// Whole runs of a binary on the example design, each in the same scratch folder.
-void whole_run(benchmark::State& state, const char* binary) {
+// A scratch folder per binary, holding the example design: each binary's runs replace only
+// their own "output.txt", as an optimiser's runs of one program in one folder do.
+std::filesystem::path scratch_for(const std::string& name) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("quivane_bench_" + std::to_string(::getpid()));
+  const fs::path dir = fs::temp_directory_path() / ("quivane_bench_" + std::to_string(::getpid()) + "_" + name);
   fs::create_directories(dir);
   fs::copy_file(QUIVANE_EXAMPLE_INPUT, dir / "input.txt", fs::copy_options::overwrite_existing);
+  return dir;
+}
+
+// Whole runs of a binary on the example design, one after another in its scratch folder,
+// with the mean of their page faults.
+void whole_run(benchmark::State& state, const char* name, const char* binary) {
+  const std::filesystem::path dir = scratch_for(name);
+  long faults = 0;
   for (auto _ : state) {
     const bench::run_measure r = bench::run_in(binary, dir.string());
     if (r.status != 0) {
       state.SkipWithError("the run failed");
       break;
     }
+    faults += r.page_faults;
   }
-  state.counters["peak_kB"] = static_cast<double>(bench::peak_kb_of(QUIVANE_PEAK_MEMORY, binary, dir.string()));
-  fs::remove_all(dir);
+  state.counters["faults"] = static_cast<double>(faults) / static_cast<double>(state.iterations());
+  if (std::string(name) == "program")
+    state.counters["peak_kB"] = static_cast<double>(bench::peak_kb_of(QUIVANE_PEAK_MEMORY, binary, dir.string()));
+  std::filesystem::remove_all(dir);
 }
 
 BENCHMARK(models_plain)->Unit(benchmark::kMicrosecond);
@@ -137,8 +152,10 @@ BENCHMARK(models_fast)->Unit(benchmark::kMicrosecond);
 BENCHMARK(evaluation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(exp_calls)->Unit(benchmark::kMicrosecond);
 BENCHMARK(pow_calls)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(whole_run, plain, QUIVANE_PLAIN_BINARY)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK_CAPTURE(whole_run, program, QUIVANE_BINARY)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(whole_run, plain, "plain", QUIVANE_PLAIN_BINARY)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(whole_run, program, "program", QUIVANE_BINARY)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(whole_run, floor, "floor", QUIVANE_FLOOR_BINARY)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(whole_run, empty, "empty", QUIVANE_EMPTY_BINARY)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Keeps each benchmark's time per iteration (microseconds) and counters for the summary.
 class summary_reporter : public benchmark::ConsoleReporter {
@@ -154,31 +171,61 @@ class summary_reporter : public benchmark::ConsoleReporter {
   }
 };
 
-void print_summary(const summary_reporter& r) {
-  const auto t = [&](const char* name) {
+std::string load_average() {
+  std::ifstream in("/proc/loadavg");
+  std::string one, five, fifteen;
+  in >> one >> five >> fifteen;
+  return one + " " + five + " " + fifteen;
+}
+
+void print_summary(const summary_reporter& r, const std::string& load_before) {
+  const auto t = [&](const std::string& name) {
     const auto at = r.time.find(name);
     return at == r.time.end() ? NAN : at->second;
   };
-  const double run = t("whole_run/program/real_time");
-  std::printf("\nmodels with built-in data: %zu\n", computed_models().size());
-  std::printf("in-process ratio, plain loops / program's form: %.1f (%.1f us / %.1f us)\n",
+  const auto c = [&](const std::string& name) {
+    const auto at = r.counter.find(name);
+    return at == r.counter.end() ? NAN : at->second;
+  };
+  const double run = t("whole_run/program/real_time"), floor = t("whole_run/floor/real_time");
+  std::printf("\nmodels with built-in data: %zu of 68\n", computed_models().size());
+  std::printf("load average before and after: %s / %s\n", load_before.c_str(), load_average().c_str());
+  std::printf("in process, plain loops / program's form: %.1f (%.1f us / %.1f us)\n",
               t("models_plain") / t("models_fast"), t("models_plain"), t("models_fast"));
-  std::printf("whole-run ratio, plain build / program: %.1f (%.0f us / %.0f us)\n",
+  std::printf("whole run, plain build / program: %.1f (%.0f us / %.0f us)\n",
               t("whole_run/plain/real_time") / run, t("whole_run/plain/real_time"), run);
-  const auto peak = r.counter.find("whole_run/program/real_time/peak_kB");
-  if (peak != r.counter.end()) std::printf("peak resident memory of a run: %.0f kB\n", peak->second);
-  std::printf("share of a run: exp %.0f%%, pow %.0f%%, outside the evaluation (start, files, exit) %.0f%%\n",
-              100.0 * t("exp_calls") / run, 100.0 * t("pow_calls") / run, 100.0 * (run - t("evaluation")) / run);
+  std::printf("whole run, program / floor program: %.2f (%.0f us / %.0f us)\n", run / floor, run, floor);
+  std::printf("peak resident memory of a run: %.0f kB\n", c("whole_run/program/real_time/peak_kB"));
+
+  // The evaluation in a run is the program's run beyond the floor's; what it takes beyond the
+  // same evaluation in process (tables, terms and code in the caches) is its first touch of
+  // the built-in tables and the work storage, page faults and cache misses.
+  const double empty = t("whole_run/empty/real_time"), in_process = t("evaluation");
+  const double exp_us = t("exp_calls"), pow_us = t("pow_calls");
+  const auto share = [&](const std::string& part, double us) {
+    std::printf("  %-64s %6.0f us %4.0f%%\n", part.c_str(), us, 100.0 * us / run);
+  };
+  std::printf("where a run of the program goes:\n");
+  share("start and exit (a bare program)", empty);
+  share("files: input.txt read, output.txt written, done (floor - bare)", floor - empty);
+  share("first touch of built-in tables and work storage (" +
+            std::to_string(std::lround(c("whole_run/program/real_time/faults") - c("whole_run/floor/real_time/faults"))) +
+            " page faults more than the floor's)",
+        run - floor - in_process);
+  share("pow (as many calls as an evaluation makes)", pow_us);
+  share("exp (as many calls as an evaluation makes)", exp_us);
+  share("the sums, trends and the rest of an evaluation in process", in_process - pow_us - exp_us);
 }
 
 }  // namespace
 }  // namespace quivane
 
 int main(int argc, char** argv) {
+  const std::string load_before = quivane::load_average();
   benchmark::Initialize(&argc, argv);
   quivane::summary_reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  quivane::print_summary(reporter);
+  quivane::print_summary(reporter, load_before);
   benchmark::Shutdown();
   return 0;
 }

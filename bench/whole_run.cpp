@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,9 +29,11 @@ run_measure run_in(const std::string& binary, const std::string& dir) {
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return m;
   int status = 0;
-  if (waitpid(child, &status, 0) != child) return m;
+  rusage usage{};
+  if (wait4(child, &status, 0, &usage) != child) return m;
   m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   m.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  m.page_faults = usage.ru_minflt;
   return m;
 }
 

@@ -8,6 +8,7 @@ namespace quivane::bench {
 struct run_measure {
   double seconds = 0.0;  // wall time from the spawn to the end of the wait
   int status = -1;       // exit status, -1 when it did not exit normally
+  long page_faults = 0;  // the run's minor page faults
 };
 
 // Runs BINARY with DIR as its working directory, standard output and error discarded.
