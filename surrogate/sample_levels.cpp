@@ -29,17 +29,50 @@ sample_level_table build_sample_levels(const double* s, int n, int d) {
   return table;
 }
 
-const double* cached_distance_terms(const sample_levels& levels, const double* xin, int d, double p) {
+namespace {
+
+bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// CACHE as it is for the exponent P: every column formed again when the exponent differs.
+distance_cache cache_for(const sample_levels& levels, double p) {
   const distance_cache cache = levels.cache();
-  if (*cache.valid == 0 || std::bit_cast<std::uint64_t>(*cache.p) != std::bit_cast<std::uint64_t>(p) ||
-      std::memcmp(cache.x, xin, sizeof(double) * static_cast<std::size_t>(d)) != 0) {
-    for (int k = 0; k < d; ++k)
-      for (int l = levels.start[k]; l < levels.start[k + 1]; ++l)
-        cache.term[l] = std::pow(std::fabs(xin[k] - levels.value[l]), p);
-    std::memcpy(cache.x, xin, sizeof(double) * static_cast<std::size_t>(d));
+  if (*cache.valid == 0 || !same_bits(*cache.p, p)) {
+    std::memset(cache.formed, 0, static_cast<std::size_t>(cache.d));
     *cache.p = p;
     *cache.valid = 1;
   }
+  return cache;
+}
+
+const double* column_terms(const sample_levels& levels, int k, double x, double p);
+
+// Column K of LEVELS at input X into CACHE: each shared value's term from the source
+// table's column, every other value's own pow.
+void form_column(const sample_levels& levels, const distance_cache& cache, int k, double x, double p) {
+  const term_sharing* shared = levels.shared;
+  const int source_column = shared != nullptr ? shared->column[k] : -1;
+  const double* source = source_column >= 0 ? column_terms(*shared->source, source_column, x, p) : nullptr;
+  for (int l = levels.start[k]; l < levels.start[k + 1]; ++l) {
+    const std::uint16_t at = source != nullptr ? shared->level[l] : no_shared_level;
+    cache.term[l] = at != no_shared_level ? source[at] : std::pow(std::fabs(x - levels.value[l]), p);
+  }
+  cache.x[k] = x;
+  cache.formed[k] = 1;
+}
+
+// The terms of LEVELS' cache, with column K formed at input X.
+const double* column_terms(const sample_levels& levels, int k, double x, double p) {
+  const distance_cache cache = cache_for(levels, p);
+  if (cache.formed[k] == 0 || !same_bits(cache.x[k], x)) form_column(levels, cache, k, x, p);
+  return cache.term;
+}
+
+}  // namespace
+
+const double* cached_distance_terms(const sample_levels& levels, const double* xin, int d, double p) {
+  const distance_cache cache = cache_for(levels, p);
+  for (int k = 0; k < d; ++k)
+    if (cache.formed[k] == 0 || !same_bits(cache.x[k], xin[k])) form_column(levels, cache, k, xin[k], p);
   return cache.term;
 }
 

@@ -9,14 +9,17 @@
 
 namespace quivane {
 
-// The distance terms of one table of distinct values on one thread, as the last input
-// vector gave them. Every model over the table reads the terms while its input and exponent
-// are those they were formed for, and forms them again otherwise.
+// The distance terms of one table of distinct values on one thread, column by column as
+// the last inputs gave them. Every model over the table reads a column's terms while the
+// column's input and the exponent are those they were formed for, and forms them again
+// otherwise.
 struct distance_cache {
-  int* valid;    // 0 until the first terms are formed
-  double* p;     // the exponent they were formed with
-  double* x;     // d values: the input they were formed for
-  double* term;  // one per distinct value
+  int d;                  // columns
+  int* valid;             // 0 until terms are formed with the exponent p
+  double* p;              // the exponent they were formed with
+  double* x;              // d values: the input each column was formed for
+  unsigned char* formed;  // d flags: the column holds the terms of x
+  double* term;           // one per distinct value
 };
 
 // Fixed storage of one distance cache; zero-initialised, so it needs no construction.
@@ -25,8 +28,22 @@ struct distance_cache_storage {
   int valid;
   double p;
   double x[D];
+  unsigned char formed[D];
   double term[L];
-  distance_cache view() { return {&valid, &p, x, term}; }
+  distance_cache view() { return {D, &valid, &p, x, formed, term}; }
+};
+
+// Columns of one table whose inputs and values another table has too: a set on an input map
+// takes most inputs from the design values whose columns the 544 points' table holds, and
+// most of its values are values of those columns. Such a value's term is that table's term
+// of the same value at the same input, so it is taken from there instead of formed again.
+struct sample_levels;
+inline constexpr std::uint16_t no_shared_level = 0xffff;
+struct term_sharing {
+  const sample_levels* source;  // the table whose terms are shared (with a distance cache)
+  const int* column;            // d: the source's column that input k is taken from; -1: none
+  const std::uint16_t* level;   // one per distinct value: the same value's position among the
+                                // source's values, in that column; no_shared_level: none
 };
 
 // Built-in form: `value` holds the distinct values of column 1, then of column 2, ...,
@@ -34,18 +51,21 @@ struct distance_cache_storage {
 // `value` of coordinate k of the table's row r, bit for bit. A set that is an ordered
 // selection of another table's points shares that table's values and levels: `rows[i-1]`
 // is the row of its point i there (nullptr: point i is row i). `cache` gives the calling
-// thread's distance cache of the table (nullptr: each model forms its own terms).
+// thread's distance cache of the table (nullptr: each model forms its own terms); `shared`
+// the columns whose terms another table's cache holds (nullptr: none).
 struct sample_levels {
   const int* start;             // d + 1 positions, start[0] = 0
   const double* value;
   const std::uint16_t* level;   // rows x d, row by row
   const int* rows = nullptr;
   distance_cache (*cache)() = nullptr;
+  const term_sharing* shared = nullptr;
 };
 
 // The distance terms pow(|xin(k) - v|, p) of every distinct value v of LEVELS (d columns),
-// from the calling thread's cache of the table, which has one: formed again only when XIN
-// or P differ bit for bit from those it holds.
+// from the calling thread's cache of the table, which has one: a column's terms are formed
+// again only when its input or P differ bit for bit from those it holds, and a shared
+// value's term is the source table's, its column formed at the same input where it is not.
 const double* cached_distance_terms(const sample_levels& levels, const double* xin, int d, double p);
 
 // Owning form, as the generator and the tests build it from a sample set stored column by

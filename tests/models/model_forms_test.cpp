@@ -2,7 +2,8 @@
 // loops over `s`, bit for bit: at each of its sample points, near them, at random inputs
 // inside and outside the range of the points, and at zero, huge and non-finite inputs; and
 // in calls of many models in turn, whose shared distance terms must follow the input. The
-// committed levels must also describe the set: each point's level is its coordinate.
+// committed levels must also describe the set: each point's level is its coordinate, and a
+// term taken from another table is the term of the same value there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,6 +81,20 @@ TEST_P(ModelForms, LevelsDescribeTheSet) {
       ASSERT_EQ(bits(levels.value[l]), bits(coordinate(m, i, k))) << "point " << i + 1 << " input " << k + 1;
     }
   }
+  // A value whose term is taken from another table is that table's value, in the column
+  // its input is taken from.
+  if (const term_sharing* shared = levels.shared)
+    for (int k = 0; k < m.inputs; ++k) {
+      const int column = shared->column[k];
+      for (int l = levels.start[k]; l < levels.start[k + 1]; ++l) {
+        const std::uint16_t at = shared->level[l];
+        if (at == no_shared_level) continue;
+        ASSERT_GE(column, 0) << "input " << k + 1;
+        ASSERT_GE(at, shared->source->start[column]) << "input " << k + 1;
+        ASSERT_LT(at, shared->source->start[column + 1]) << "input " << k + 1;
+        ASSERT_EQ(bits(shared->source->value[at]), bits(levels.value[l])) << "input " << k + 1;
+      }
+    }
 }
 
 TEST_P(ModelForms, RoutineGivesThePlainBits) {

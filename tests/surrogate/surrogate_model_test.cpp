@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -187,6 +188,83 @@ TEST(SurrogateModel, SharedDistanceCacheFollowsExponentAndRows) {
       ASSERT_EQ(bits(got), bits(want)) << "call " << call;
       ++call;
     }
+}
+
+// A table whose columns share terms with another table's: models over either, called in
+// any order, with inputs that agree where a column is taken from the other table's (as func
+// gives them) and with inputs that do not, and one of another exponent, give the plain bits.
+TEST(SurrogateModel, SharedTermsGiveThePlainBits) {
+  constexpr int source_d = 5, own_d = 4, gn = 13;
+  std::mt19937_64 random(17);
+  std::vector<double> source_s(gn * source_d), own_s(gn * own_d), gbeta(source_d + 1, 0.0);
+  for (double& v : source_s) v = static_cast<double>(random() % 6) / 4.0;
+  // Inputs 1 and 3 of the own table are the source's columns 4 and 1 (their values, and a
+  // few of their own), input 2 is the source's column 2 with none of its values, input 4 is
+  // fixed.
+  const int column[own_d] = {3, 1, -1, 0};
+  for (int i = 0; i < gn; ++i) {
+    own_s[i] = i % 4 == 0 ? 2.5 : source_s[i + 3 * gn];
+    own_s[i + gn] = 0.5 + 0.125 * (i % 3);
+    own_s[i + 2 * gn] = 0.75;
+    own_s[i + 3 * gn] = source_s[(i * 5) % gn];
+  }
+  gbeta[0] = -1.5;
+  const sample_level_table source_table = build_sample_levels(source_s.data(), gn, source_d);
+  const sample_level_table own_table = build_sample_levels(own_s.data(), gn, own_d);
+  std::vector<std::uint16_t> shared_level(own_table.value.size(), no_shared_level);
+  for (int k = 0; k < own_d; ++k)
+    for (int l = own_table.start[k]; l < own_table.start[k + 1]; ++l)
+      for (int m = column[k] >= 0 ? source_table.start[column[k]] : 0; column[k] >= 0 && m < source_table.start[column[k] + 1]; ++m)
+        if (bits(source_table.value[m]) == bits(own_table.value[l])) shared_level[l] = static_cast<std::uint16_t>(m);
+  static distance_cache_storage<source_d, 64> source_storage;
+  static distance_cache_storage<own_d, 64> own_storage;
+  sample_levels source_levels = source_table.view();
+  source_levels.cache = [] { return source_storage.view(); };
+  const term_sharing sharing{&source_levels, column, shared_level.data()};
+  sample_levels own_levels = own_table.view();
+  own_levels.cache = [] { return own_storage.view(); };
+  own_levels.shared = &sharing;
+  const int shared_values = static_cast<int>(std::count_if(shared_level.begin(), shared_level.end(),
+                                                           [](std::uint16_t l) { return l != no_shared_level; }));
+  ASSERT_GT(shared_values, 0);
+  ASSERT_LT(shared_values, static_cast<int>(shared_level.size()));
+
+  std::vector<double> gtheta(source_d), gpcoef(gn);
+  for (double& v : gtheta) v = 0.05 + static_cast<double>(random() % 100) / 100.0;
+  for (double& v : gpcoef) v = static_cast<double>(random() % 2001) / 100.0 - 10.0;
+  surrogate_parameters source_model{gn, 0, 1.9, source_s.data(), gtheta.data(), 0.0, gbeta.data(), 1.0, gpcoef.data(),
+                                    0.0, &source_levels};
+  surrogate_parameters own_model{gn, 1, 1.9, own_s.data(), gtheta.data(), 0.0, gbeta.data(), 1.0, gpcoef.data(), 0.5,
+                                 &own_levels};
+  surrogate_parameters other_exponent = own_model;
+  other_exponent.p = 1.5;
+  struct call {
+    const surrogate_parameters* model;
+    std::vector<double> x;
+  };
+  const std::vector<double> source_x = {0.3, 0.55, 1.25, 0.8, -0.2};
+  const std::vector<double> agreeing = {0.8, 0.55, 0.9, 0.3};  // columns 4, 2 and 1 of source_x
+  const std::vector<double> other = {0.1, 0.55, 0.9, -0.0};
+  const std::vector<call> calls = {{&own_model, agreeing},  {&source_model, source_x}, {&own_model, agreeing},
+                                   {&own_model, other},     {&source_model, source_x}, {&other_exponent, agreeing},
+                                   {&source_model, source_x}, {&own_model, agreeing}};
+  surrogate_model<source_d, gn> source_fast, plain_source;
+  surrogate_model<own_d, gn> own_fast, other_fast, plain_own;
+  for (std::size_t c = 0; c < calls.size(); ++c) {
+    surrogate_parameters as_plain = *calls[c].model;
+    as_plain.levels = nullptr;
+    double want = 0.0, got = 0.0;
+    if (calls[c].model == &source_model) {
+      plain_source.loaded = 0;
+      evaluate_surrogate_plain(plain_source, as_plain, calls[c].x.data(), want);
+      evaluate_surrogate(source_fast, source_model, calls[c].x.data(), got);
+    } else {
+      plain_own.loaded = 0;
+      evaluate_surrogate_plain(plain_own, as_plain, calls[c].x.data(), want);
+      evaluate_surrogate(calls[c].model == &own_model ? own_fast : other_fast, *calls[c].model, calls[c].x.data(), got);
+    }
+    ASSERT_TRUE(same_result(got, want)) << "call " << c;
+  }
 }
 
 // Models of one group take their values from passes of eight: eleven members of seven
