@@ -10,7 +10,7 @@ namespace quivane {
 
 void g23(const double* xin, double& gout) {
   static model_record<124, 514> model;
-  evaluate_surrogate(model, g23_parameters, &sample_set_g22_models, xin, gout);
+  evaluate_surrogate(model, g23_parameters, &sample_set_g10_models, xin, gout);
 }
 
 QUIVANE_TABLE_ENTRY g23_entry = model_entry<124, 514>(23, g23, g23_parameters);

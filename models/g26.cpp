@@ -10,7 +10,7 @@ namespace quivane {
 
 void g26(const double* xin, double& gout) {
   static model_record<124, 514> model;
-  evaluate_surrogate(model, g26_parameters, &sample_set_g22_models, xin, gout);
+  evaluate_surrogate(model, g26_parameters, &sample_set_g10_models, xin, gout);
 }
 
 QUIVANE_TABLE_ENTRY g26_entry = model_entry<124, 514>(26, g26, g26_parameters);

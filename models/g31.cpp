@@ -10,7 +10,7 @@ namespace quivane {
 
 void g31(const double* xin, double& gout) {
   static model_record<124, 514> model;
-  evaluate_surrogate(model, g31_parameters, &sample_set_g22_models, xin, gout);
+  evaluate_surrogate(model, g31_parameters, &sample_set_g10_models, xin, gout);
 }
 
 QUIVANE_TABLE_ENTRY g31_entry = model_entry<124, 514>(31, g31, g31_parameters);

@@ -10,7 +10,7 @@ namespace quivane {
 
 void g33(const double* xin, double& gout) {
   static model_record<124, 514> model;
-  evaluate_surrogate(model, g33_parameters, &sample_set_g22_models, xin, gout);
+  evaluate_surrogate(model, g33_parameters, &sample_set_g10_models, xin, gout);
 }
 
 QUIVANE_TABLE_ENTRY g33_entry = model_entry<124, 514>(33, g33, g33_parameters);

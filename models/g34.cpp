@@ -10,7 +10,7 @@ namespace quivane {
 
 void g34(const double* xin, double& gout) {
   static model_record<124, 514> model;
-  evaluate_surrogate(model, g34_parameters, &sample_set_g22_models, xin, gout);
+  evaluate_surrogate(model, g34_parameters, &sample_set_g10_models, xin, gout);
 }
 
 QUIVANE_TABLE_ENTRY g34_entry = model_entry<124, 514>(34, g34, g34_parameters);

@@ -10,7 +10,7 @@ namespace quivane {
 
 void g35(const double* xin, double& gout) {
   static model_record<124, 514> model;
-  evaluate_surrogate(model, g35_parameters, &sample_set_g22_models, xin, gout);
+  evaluate_surrogate(model, g35_parameters, &sample_set_g10_models, xin, gout);
 }
 
 QUIVANE_TABLE_ENTRY g35_entry = model_entry<124, 514>(35, g35, g35_parameters);

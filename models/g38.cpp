@@ -10,7 +10,7 @@ namespace quivane {
 
 void g38(const double* xin, double& gout) {
   static model_record<124, 514> model;
-  evaluate_surrogate(model, g38_parameters, &sample_set_g22_models, xin, gout);
+  evaluate_surrogate(model, g38_parameters, &sample_set_g10_models, xin, gout);
 }
 
 QUIVANE_TABLE_ENTRY g38_entry = model_entry<124, 514>(38, g38, g38_parameters);

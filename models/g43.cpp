@@ -11,7 +11,7 @@ namespace quivane {
 
 void g43(const double* xin, double& gout) {
   static model_record<124, 514> model;
-  evaluate_surrogate(model, g43_parameters, &sample_set_g22_models, xin, gout);
+  evaluate_surrogate(model, g43_parameters, &sample_set_g10_models, xin, gout);
 }
 
 QUIVANE_TABLE_ENTRY g43_entry = model_entry<124, 514>(43, g43, g43_parameters);

@@ -11,7 +11,7 @@ namespace quivane {
 
 void g50(const double* xin, double& gout) {
   static model_record<124, 514> model;
-  evaluate_surrogate(model, g50_parameters, &sample_set_g22_models, xin, gout);
+  evaluate_surrogate(model, g50_parameters, &sample_set_g10_models, xin, gout);
 }
 
 QUIVANE_TABLE_ENTRY g50_entry = model_entry<124, 514>(50, g50, g50_parameters);

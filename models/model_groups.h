@@ -8,8 +8,7 @@ namespace quivane {
 
 extern const model_group sample_set_g2_models;   // g2 to g6
 extern const model_group sample_set_g7_models;   // g7 to g9
-extern const model_group sample_set_g10_models;  // the 544 points and the selections of g19, g20, g21
-extern const model_group sample_set_g22_models;  // the 514 points
+extern const model_group sample_set_g10_models;  // the 544 points and their selections: g19 to g55
 extern const model_group sample_set_g56_models;  // the 218 points
 
 }  // namespace quivane

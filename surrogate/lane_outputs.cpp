@@ -100,19 +100,22 @@ template <int V>
   constexpr int points = V == 1 ? 8 : 4;
   for (int k = 0; k < d; ++k)
     for (int j = 0; j < width; ++j) work.theta[k * width + j] = j < count ? lane[j].theta[k] : 0.0;
+  // A lane that keeps its sums has the next slot of pass.n sums, so that the kept sums of
+  // every pass lie together from the start of the storage.
   double yj[max_lanes];
-  bool keeps[max_lanes];
+  double* kept[max_lanes];
+  int slots = 0;
   for (int j = 0; j < count; ++j) {
     yj[j] = trend_value(lane[j].beta, xin, d);
-    keeps[j] = lane[j].rows != pass.rows;
+    kept[j] = lane[j].rows != pass.rows ? work.sum + static_cast<std::size_t>(slots++) * pass.n : nullptr;
   }
   for (int i0 = 0; i0 < pass.n; i0 += points) {
     double s[points][width];
     block_sums<V, points>(levels.level, pass, d, i0, work.theta, term, s);
     const int block = std::min(points, pass.n - i0);
     for (int j = 0; j < count; ++j) {
-      if (keeps[j]) {
-        for (int p = 0; p < block; ++p) work.sum[j * max_lane_points + i0 + p] = s[p][j];
+      if (kept[j] != nullptr) {
+        for (int p = 0; p < block; ++p) kept[j][i0 + p] = s[p][j];
         continue;
       }
       const int end = std::min(block, lane[j].nused - i0);
@@ -120,12 +123,10 @@ template <int V>
     }
   }
   for (int j = 0; j < count; ++j) {
-    if (keeps[j]) {
-      const double* sum = work.sum + j * max_lane_points;
+    if (kept[j] != nullptr)
       for (int i = 0; i < lane[j].nused; ++i)
         yj[j] = add_correlation_term(yj[j], lane[j].pcoef[i], lane[j].evp,
-                                     sum[lane[j].rows != nullptr ? lane[j].rows[i] : i]);
-    }
+                                     kept[j][lane[j].rows != nullptr ? lane[j].rows[i] : i]);
     out[j] = model_output(yj[j], lane[j].uselog, lane[j].offset);
   }
 }

@@ -12,6 +12,7 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -171,9 +172,9 @@ TEST(SharedDistanceTerms, FollowTheInputFromCallToCall) {
 }
 
 // Every computed model whose table of distinct values another computed model shares (the
-// 514 points and the other selections share the 544 points' table) is in one group, and no
-// other model is: a model left out would form its value alone and still be right, so only
-// this test sees it. A group holds the models of one table, in constraint order.
+// selections of the 544 points, the 514 among them, share its table) is in the one group of
+// that table, and no other model is: a model left out would form its value alone and still
+// be right, so only this test sees it. A group holds its models in constraint order.
 TEST(ModelGroups, HoldTheModelsOfEachSharedTableInCallOrder) {
   std::map<const surrogate_parameters*, int> number;
   std::map<const std::uint16_t*, int> models_of_table;
@@ -182,10 +183,12 @@ TEST(ModelGroups, HoldTheModelsOfEachSharedTableInCallOrder) {
     ++models_of_table[m.data->levels->level];
   }
   const model_group* groups[] = {&sample_set_g2_models, &sample_set_g7_models, &sample_set_g10_models,
-                                 &sample_set_g22_models, &sample_set_g56_models};
+                                 &sample_set_g56_models};
   std::map<const surrogate_parameters*, int> groups_of;
+  std::set<const std::uint16_t*> tables;
   for (const model_group* g : groups) {
     ASSERT_GT(g->count, 1);
+    EXPECT_TRUE(tables.insert(g->member[0]->levels->level).second) << "two groups of one table";
     for (int j = 0; j < g->count; ++j) {
       const surrogate_parameters* m = g->member[j];
       ASSERT_TRUE(number.contains(m)) << "member " << j << " computes nothing";

@@ -267,14 +267,15 @@ TEST(SurrogateModel, SharedTermsGiveThePlainBits) {
   }
 }
 
-// Models of one group take their values from passes of eight: eleven members of seven
-// inputs (not a multiple of four) over one table of 21 rows (not a multiple of eight), some
-// on the table's rows and some on a selection of them in another order, with their own
-// weights, nused and outputs, give the plain bits whether a pass is formed by the call at
-// hand or found from a mate's call on the same input. A member of another exponent makes
-// its pass fail, and every member of it then forms its value alone.
+// Models of one group take their values from passes of eight: 21 members of seven inputs
+// (not a multiple of four) over one table of 21 rows (not a multiple of eight), seven on the
+// table's rows and fourteen on a selection of them in another order (one pass of its own,
+// the rest in passes over all rows), with their own weights, nused and outputs, give the
+// plain bits whether a pass is formed by the call at hand or found from a mate's call on
+// the same input. A member of another exponent makes its pass fail, and every member of it
+// then forms its value alone.
 TEST(SurrogateModel, GroupedModelsGiveThePlainBits) {
-  constexpr int gd = 7, gn = 21, members = 11;
+  constexpr int gd = 7, gn = 21, members = 21;
   std::mt19937_64 random(31);
   std::vector<double> table_s(gn * gd), gs(gn * gd), gbeta(gd + 1, 0.0);
   for (double& v : table_s) v = static_cast<double>(random() % 9) / 8.0;
@@ -300,8 +301,8 @@ TEST(SurrogateModel, GroupedModelsGiveThePlainBits) {
     for (double& v : gtheta[j]) v = 0.05 + static_cast<double>(random() % 1000) / 250.0;
     for (double& v : gpcoef[j]) v = static_cast<double>(random() % 2001) / 100.0 - 10.0;
     const bool selection = j % 3 != 0;
-    data[j] = {gn - j, j % 2, 1.9, selection ? gs.data() : table_s.data(), gtheta[j].data(), 0.0, gbeta.data(), 1.0,
-               gpcoef[j].data(), 0.25 * j, selection ? &selected : &own_rows};
+    data[j] = {gn - j % 7, j % 2, 1.9, selection ? gs.data() : table_s.data(), gtheta[j].data(), 0.0, gbeta.data(),
+               1.0, gpcoef[j].data(), 0.25 * j, selection ? &selected : &own_rows};
     member[j] = &data[j];
   }
   const model_group group{member, members};
@@ -323,10 +324,12 @@ TEST(SurrogateModel, GroupedModelsGiveThePlainBits) {
       {0.2, 0.4, 0.6, 0.8, 1.0, 0.1, 0.3},  {0.2, 0.4, 0.6, 0.8, 1.0, 0.1, 0.35},
       {-0.0, 0.4, 0.6, 0.8, 1.0, 0.1, 0.35}, {0.0, 0.4, 0.6, 0.8, 1.0, 0.1, 0.35},
       {0.5, INFINITY, 0.5, 0.5, 0.5, 0.5, 0.5}, {0.5, 0.5, 0.5, std::nan(""), 0.5, 0.5, 0.5}};
-  check({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, inputs);
-  check({10, 5, 3, 0, 9, 4, 1, 2, 8, 3, 3, 10}, inputs);
-  data[2].p = 1.5;  // the first pass no longer shares an exponent
-  check({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, inputs);
+  std::vector<int> in_call_order(members);
+  for (int j = 0; j < members; ++j) in_call_order[j] = j;
+  check(in_call_order, inputs);
+  check({20, 10, 5, 3, 0, 19, 9, 4, 1, 2, 8, 3, 3, 10, 14, 11, 12, 13, 15, 16, 17, 18, 7, 6}, inputs);
+  data[2].p = 1.5;  // a pass no longer shares an exponent
+  check(in_call_order, inputs);
 }
 
 // The values of a pass, on either instruction set, are each lane's value formed alone in
