@@ -7,6 +7,7 @@
 //   cmake --preset bench && cmake --build --preset bench && build/bench/bench/evaluation_bench
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -128,23 +129,53 @@ std::filesystem::path scratch_for(const std::string& name) {
   return dir;
 }
 
-// Whole runs of a binary on the example design, one after another in its scratch folder,
-// with the mean of their page faults.
-void whole_run(benchmark::State& state, const char* name, const char* binary) {
-  const std::filesystem::path dir = scratch_for(name);
-  long faults = 0;
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? NAN : v[v.size() / 2];
+}
+
+// Whole runs of the plain build on the example design, one after another in its folder:
+// their median time (microseconds).
+void whole_run_plain(benchmark::State& state) {
+  const std::filesystem::path dir = scratch_for("plain");
+  std::vector<double> us;
   for (auto _ : state) {
-    const bench::run_measure r = bench::run_in(binary, dir.string());
-    if (r.status != 0) {
-      state.SkipWithError("the run failed");
-      break;
-    }
-    faults += r.page_faults;
+    const bench::run_measure r = bench::run_in(QUIVANE_PLAIN_BINARY, dir.string());
+    if (r.status != 0) state.SkipWithError("the run failed");
+    us.push_back(1e6 * r.seconds);
   }
-  state.counters["faults"] = static_cast<double>(faults) / static_cast<double>(state.iterations());
-  if (std::string(name) == "program")
-    state.counters["peak_kB"] = static_cast<double>(bench::peak_kb_of(QUIVANE_PEAK_MEMORY, binary, dir.string()));
+  state.counters["plain_us"] = median(us);
   std::filesystem::remove_all(dir);
+}
+
+// Whole runs of the program, the floor program and the bare program, in turn, each in its
+// own folder, so that all three meet the same load: the median time of each (microseconds)
+// and the mean of its page faults.
+void whole_runs(benchmark::State& state) {
+  struct binary {
+    const char* name;
+    const char* path;
+    std::filesystem::path dir;
+    std::vector<double> us;
+    long faults = 0;
+  };
+  binary binaries[] = {{"program", QUIVANE_BINARY, {}, {}}, {"floor", QUIVANE_FLOOR_BINARY, {}, {}},
+                       {"bare", QUIVANE_BARE_BINARY, {}, {}}};
+  for (binary& b : binaries) b.dir = scratch_for(b.name);
+  for (auto _ : state)
+    for (binary& b : binaries) {
+      const bench::run_measure r = bench::run_in(b.path, b.dir.string());
+      if (r.status != 0) state.SkipWithError("a run failed");
+      b.us.push_back(1e6 * r.seconds);
+      b.faults += r.page_faults;
+    }
+  for (binary& b : binaries) {
+    state.counters[std::string(b.name) + "_us"] = median(b.us);
+    state.counters[std::string(b.name) + "_faults"] = static_cast<double>(b.faults) / static_cast<double>(state.iterations());
+  }
+  state.counters["peak_kB"] = static_cast<double>(bench::peak_kb_of(QUIVANE_PEAK_MEMORY, QUIVANE_BINARY,
+                                                                    binaries[0].dir.string()));
+  for (binary& b : binaries) std::filesystem::remove_all(b.dir);
 }
 
 BENCHMARK(models_plain)->Unit(benchmark::kMicrosecond);
@@ -152,10 +183,8 @@ BENCHMARK(models_fast)->Unit(benchmark::kMicrosecond);
 BENCHMARK(evaluation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(exp_calls)->Unit(benchmark::kMicrosecond);
 BENCHMARK(pow_calls)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(whole_run, plain, "plain", QUIVANE_PLAIN_BINARY)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK_CAPTURE(whole_run, program, "program", QUIVANE_BINARY)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK_CAPTURE(whole_run, floor, "floor", QUIVANE_FLOOR_BINARY)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK_CAPTURE(whole_run, empty, "empty", QUIVANE_EMPTY_BINARY)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(whole_run_plain)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(12);
+BENCHMARK(whole_runs)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(1000);
 
 // Keeps each benchmark's time per iteration (microseconds) and counters for the summary.
 class summary_reporter : public benchmark::ConsoleReporter {
@@ -187,29 +216,30 @@ void print_summary(const summary_reporter& r, const std::string& load_before) {
     const auto at = r.counter.find(name);
     return at == r.counter.end() ? NAN : at->second;
   };
-  const double run = t("whole_run/program/real_time"), floor = t("whole_run/floor/real_time");
+  const std::string runs = "whole_runs/iterations:1000/real_time/";
+  const double run = c(runs + "program_us"), floor = c(runs + "floor_us");
+  const double plain = c("whole_run_plain/iterations:12/real_time/plain_us");
   std::printf("\nmodels with built-in data: %zu of 68\n", computed_models().size());
   std::printf("load average before and after: %s / %s\n", load_before.c_str(), load_average().c_str());
   std::printf("in process, plain loops / program's form: %.1f (%.1f us / %.1f us)\n",
               t("models_plain") / t("models_fast"), t("models_plain"), t("models_fast"));
-  std::printf("whole run, plain build / program: %.1f (%.0f us / %.0f us)\n",
-              t("whole_run/plain/real_time") / run, t("whole_run/plain/real_time"), run);
-  std::printf("whole run, program / floor program: %.2f (%.0f us / %.0f us)\n", run / floor, run, floor);
-  std::printf("peak resident memory of a run: %.0f kB\n", c("whole_run/program/real_time/peak_kB"));
+  std::printf("whole run, plain build / program: %.1f (%.0f us / %.0f us, medians)\n", plain / run, plain, run);
+  std::printf("whole run, program / floor program: %.2f (%.0f us / %.0f us, medians)\n", run / floor, run, floor);
+  std::printf("peak resident memory of a run: %.0f kB\n", c(runs + "peak_kB"));
 
   // The evaluation in a run is the program's run beyond the floor's; what it takes beyond the
   // same evaluation in process (tables, terms and code in the caches) is its first touch of
   // the built-in tables and the work storage, page faults and cache misses.
-  const double empty = t("whole_run/empty/real_time"), in_process = t("evaluation");
+  const double bare = c(runs + "bare_us"), in_process = t("evaluation");
   const double exp_us = t("exp_calls"), pow_us = t("pow_calls");
   const auto share = [&](const std::string& part, double us) {
     std::printf("  %-64s %6.0f us %4.0f%%\n", part.c_str(), us, 100.0 * us / run);
   };
   std::printf("where a run of the program goes:\n");
-  share("start and exit (a bare program)", empty);
-  share("files: input.txt read, output.txt written, done (floor - bare)", floor - empty);
+  share("start and exit (a bare program)", bare);
+  share("files: input.txt read, output.txt written, done (floor - bare)", floor - bare);
   share("first touch of built-in tables and work storage (" +
-            std::to_string(std::lround(c("whole_run/program/real_time/faults") - c("whole_run/floor/real_time/faults"))) +
+            std::to_string(std::lround(c(runs + "program_faults") - c(runs + "floor_faults"))) +
             " page faults more than the floor's)",
         run - floor - in_process);
   share("pow (as many calls as an evaluation makes)", pow_us);
