@@ -106,12 +106,17 @@ void exp_calls(benchmark::State& state) {
 }
 
 // As many pow calls as the program's form makes per evaluation: one per distinct value of
-// every table of distinct values (tables shared between sets counted once).
+// every table of distinct values (tables shared between sets counted once), but for the
+// values whose terms a table takes from another.
 void pow_calls(benchmark::State& state) {
   std::set<const double*> tables;
   int calls = 0;
-  for (const model_info& m : computed_models())
-    if (tables.insert(m.data->levels->value).second) calls += m.data->levels->start[m.inputs];
+  for (const model_info& m : computed_models()) {
+    const sample_levels& levels = *m.data->levels;
+    if (!tables.insert(levels.value).second) continue;
+    for (int l = 0; l < levels.start[m.inputs]; ++l)
+      calls += levels.shared != nullptr && levels.shared->level[l] != no_shared_level ? 0 : 1;
+  }
   std::vector<double> args(static_cast<std::size_t>(calls));
   for (std::size_t i = 0; i < args.size(); ++i) args[i] = 1.5 * static_cast<double>(i % 991) / 991.0;
   for (auto _ : state)
