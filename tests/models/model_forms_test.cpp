@@ -1,7 +1,8 @@
 // Every model with built-in data, through the routine the program calls, against the plain
 // loops over `s`, bit for bit: at each of its sample points, near them, at random inputs
-// inside and outside the range of the points, and at zero, huge and non-finite inputs; and
-// in calls of many models in turn, whose shared distance terms must follow the input. The
+// inside and outside the range of the points, and at zero, huge and non-finite inputs; in
+// calls of many models in turn, whose shared distance terms must follow the input; and at
+// designs inside and outside the bounds, as func gives them to the models. The
 // committed levels must also describe the set: each point's level is its coordinate, and a
 // term taken from another table is the term of the same value there.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/problem_tables.h"
 #include "models/model_groups.h"
 #include "models/model_table.h"
 #include "tests/bit_patterns.h"
@@ -226,6 +228,59 @@ TEST(ModelGroups, CallsInConstraintOrderGiveThePlainBits) {
       m.routine(x.data(), fast);
       ASSERT_TRUE(same_result(fast, m.plain(*m.data, x.data()))) << "g" << m.number << " input " << t;
     }
+}
+
+// The model input vectors of design X (0 = lower bound, 1 = upper bound), as func forms
+// them: X scaled onto the bounds, then taken through the four input maps.
+struct design_inputs {
+  std::vector<double> xopt, xuuuu, xeeee, xssss, xrrrr;
+
+  explicit design_inputs(const std::vector<double>& x) : xopt(n_design) {
+    double xlow[n_design], xupp[n_design], glim[n_constraints], aaaa[n_design];
+    int uuuu[n_uuuu], eeee[n_eeee], ssss[n_ssss_inputs], rrrr[n_rrrr];
+    get_bbbb(xlow, xupp, glim);
+    get_aaaa(aaaa);
+    get_uuuu2opt(uuuu);
+    get_eeee2opt(eeee);
+    get_ssss2opt(ssss);
+    get_rrrr2opt(rrrr);
+    for (int i = 0; i < n_design; ++i) xopt[i] = ((xupp[i] - xlow[i]) * x[i]) + xlow[i];
+    const auto mapped = [&](const int* map, int count) {
+      std::vector<double> v(count);
+      for (int k = 0; k < count; ++k) v[k] = map[k] > 0 ? xopt[map[k] - 1] : aaaa[-map[k] - 1];
+      return v;
+    };
+    xuuuu = mapped(uuuu, n_uuuu);
+    xeeee = mapped(eeee, n_eeee);
+    xssss = mapped(ssss, n_ssss_inputs);
+    xrrrr = mapped(rrrr, n_rrrr);
+  }
+
+  const std::vector<double>& of(int constraint) const {
+    if (constraint == 1) return xuuuu;
+    if (constraint <= 6) return xeeee;
+    if (constraint <= 9) return xssss;
+    return constraint <= 55 ? xopt : xrrrr;
+  }
+};
+
+// Designs inside the bounds and up to one range beyond them, each given to every model in
+// constraint order, as func does: every value has the plain bits.
+TEST(ModelGroups, DesignsInsideAndOutsideTheBoundsGiveThePlainBits) {
+  std::mt19937_64 random(2027);
+  for (const double reach : {1.0, 1.0, 1.0, 3.0, 3.0, 3.0}) {
+    std::uniform_real_distribution<double> unit(-(reach - 1.0) / 2.0, (reach + 1.0) / 2.0);
+    std::vector<double> x(n_design);
+    for (double& v : x) v = unit(random);
+    const design_inputs inputs(x);
+    for (const model_info& m : computed_models()) {
+      const std::vector<double>& xin = inputs.of(m.number);
+      ASSERT_EQ(static_cast<int>(xin.size()), m.inputs) << "g" << m.number;
+      double fast = 0.0;
+      m.routine(xin.data(), fast);
+      ASSERT_TRUE(same_result(fast, m.plain(*m.data, xin.data()))) << "g" << m.number << ", reach " << reach;
+    }
+  }
 }
 
 }  // namespace
