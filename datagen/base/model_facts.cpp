@@ -113,6 +113,7 @@ std::string recipe_text(const generator_recipe& r) {
          (r.projection_rounds > 0 ? " projection rounds " + std::to_string(r.projection_rounds) : "") +
          (r.response_variance ? " response variance" : "") +
          (r.weights_variance ? " weights variance" : "") +
+         (r.convex_values ? " convex values margin " + std::to_string(r.convex_margin) : "") +
          (r.curvature_steps > 0 ? " curvature steps " + std::to_string(r.curvature_steps) : "") +
          (r.variance_step_form ? " variance step form" : "") +
          (r.bkz_tours > 0 ? " bkz tours " + std::to_string(r.bkz_tours) : "") + bands_text(r) +
@@ -137,6 +138,21 @@ double grid_miss(const sample_value_grid& g, double v, long long& units) {
   return static_cast<double>((g.window == grid_window::above ? miss : std::fabs(miss)) / grid_tolerance(g, decimal));
 }
 
+convex_bounds binding_bounds(const model_facts& f) {
+  convex_bounds b;
+  for (const auto& statement : f.statements)
+    if (statement->tag() == strength::binding) statement->add_bounds(b);
+  // The smallest and the largest weight, where they are given and bind, bound every weight.
+  const auto given = [&](const std::optional<stated<int>>& at, double& bound) {
+    if (!at || at->tag != strength::binding) return;
+    for (const given_weight& g : f.given_pcoef)
+      if (g.index == at->value && !g.sign_ours) bound = g.value;
+  };
+  given(f.pcoef.minimum_index, b.weight_low);
+  given(f.pcoef.maximum_index, b.weight_high);
+  return b;
+}
+
 std::string facts_text(const model_facts& f) {
   std::string out = "model " + f.name + " set " + f.sample_set + " d " + std::to_string(f.d) + " n " +
                     std::to_string(f.n) + " trend " + (f.trend == trend_kind::constant ? "constant" : "linear") +
@@ -154,6 +170,7 @@ std::string facts_text(const model_facts& f) {
     if (g.relative > 0) out += "sample values relative " + shortest_decimal(g.relative) + "\n";
     if (g.absolute > 0) out += "sample values absolute " + shortest_decimal(g.absolute) + "\n";
     if (g.window == grid_window::above) out += "sample values at or above their decimal\n";
+    if (g.off_grid_at_most > 0) out += "sample values off the grid at most " + std::to_string(g.off_grid_at_most) + "\n";
     for (const pinned_value& p : g.pinned)
       out += "sample value pinned " + std::to_string(p.point) + " " + shortest_decimal(p.value) + "\n";
   }

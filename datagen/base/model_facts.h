@@ -57,6 +57,9 @@ struct reference_output {
 // with strength TAG; otherwise binding at BINDING_POINTS (1-based: rows given in full,
 // points whose value is stated) and a target at every other point. PINNED: points whose
 // value is stated, on the grid (a model's own limit at a named point); they bind.
+// OFF_GRID_AT_MOST > 0 (with EVERYWHERE): the grid binds at every point but at most that
+// many, one per exact condition of the weights, whose values those conditions set; never at
+// a binding point or a pinned one.
 enum class grid_window { centred, above };
 
 struct pinned_value {
@@ -74,6 +77,7 @@ struct sample_value_grid {
   double absolute = 0.0;  // > 0: the tolerance is ABSOLUTE wherever the decimal lies
   grid_window window = grid_window::centred;
   std::vector<pinned_value> pinned;
+  int off_grid_at_most = 0;
 };
 
 // The tolerance of the grid at DECIMAL, and the miss of value V from its decimal, as a
@@ -188,6 +192,11 @@ struct generator_recipe {
   // sigmasqr = (1/N) p' R p as one more condition: the shape moved onto it, the lattice on the
   // tangent of the grid responses, the continuous correction on it by Newton steps.
   bool weights_variance = false;
+  // The shape's values brought onto the exact conditions by the convex step, inside the box of
+  // the binding statements (the stated range less CONVEX_MARGIN grid steps, its ends at the
+  // points named), in place of the least change and the moves towards the targets.
+  bool convex_values = false;
+  long long convex_margin = 1;
   // The stated doubles (index-order sums, of all weights and of each sign, and outputs bit for
   // bit) met together by one walk of unit moves, in place of one after another.
   bool joint_exact_walk = false;
@@ -259,6 +268,9 @@ struct model_facts {
   model_statements statements;  // every further kind of statement, one type each
   generator_recipe recipe;
 };
+
+// What the binding statements of the facts ask of the free data, as convex bounds.
+convex_bounds binding_bounds(const model_facts& f);
 
 // Canonical text of the facts (every value as its shortest decimal); the banner of
 // generated files records its hash.

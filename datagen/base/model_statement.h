@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "datagen/base/convex_bounds.h"
 #include "datagen/base/property.h"
 #include "surrogate/surrogate_model.h"
 
@@ -38,6 +39,9 @@ class model_statement {
   // The stated values, one line, for the facts hash.
   virtual std::string text() const = 0;
   virtual property_result check(const model_view& view) const = 0;
+  // What the statement asks of the free data as bounds of the weight solver's convex step;
+  // only binding statements are asked.
+  virtual void add_bounds(convex_bounds&) const {}
 
  private:
   strength tag_;

@@ -14,6 +14,7 @@
 #include "datagen/properties/model_value_statements.h"
 #include "datagen/properties/nearest_point_statements.h"
 #include "datagen/properties/output_statements.h"
+#include "datagen/properties/sample_value_range.h"
 #include "datagen/properties/term_sum_statements.h"
 #include "datagen/properties/theta_spread_classes.h"
 #include "datagen/properties/theta_width_statements.h"
@@ -132,6 +133,10 @@ sample_value_grid g10_sample_values() {
   g.window = grid_window::above;
   g.tag = bind;
   g.pinned = {{1, 14.07}, {2, 14.06}, {207, 15.6}, {232, 24.08}, {462, 13.37}, {544, 13.83}};
+  // The rows given in full never leave the grid; the exact conditions of the weights (the 14
+  // given, the zero sum and sigmasqr) set one value each.
+  g.binding_points = {1, 4, 16, 312, 316, 544};
+  g.off_grid_at_most = 16;
   return g;
 }
 
@@ -191,6 +196,10 @@ void add_weight_statements(model_facts& f) {
 void add_fit_statements(model_facts& f) {
   f.statements.push_back(kriging_weights_of_decimals(2, 5.4e-10, 1.8e-13 / g10_beta0, bind, source));
   f.statements.push_back(sigmasqr_of_weights(5e-13, bind, source));
+  // The range of the values, 13.37 at point 462 to 24.08 at point 232; the count of distinct
+  // decimals is a target.
+  f.statements.push_back(sample_value_extremes(462, 232, 0, bind, source));
+  f.statements.push_back(sample_values_between(13.37, 24.08, 2, bind, source));
   f.statements.push_back(sample_value_extremes(462, 232, 355, aim, source));
   // At the sample points the magnitudes of the 544 terms add up to 509 to 664, and their sum,
   // yhat(i) - beta(0), lies between 0.5496 and 1.2427.
@@ -232,6 +241,9 @@ model_facts make_g10_facts() {
   add_fit_statements(f);
   f.recipe.seed = 1;
   f.recipe.shapes_tried = 40;
+  f.recipe.weights_variance = true;
+  f.recipe.convex_values = true;
+  f.recipe.measured_share = 0.97;
   return f;
 }
 

@@ -103,6 +103,10 @@ sample_value_grid g11_sample_values() {
   g.relative = 1e-13;
   g.tag = bind;
   g.pinned = {{1, 10.77}, {2, 10.2}, {3, 9.81}};
+  // The rows given in full never leave the grid; the exact conditions of the weights (the 7
+  // given, the zero sum and sigmasqr) set one value each.
+  g.binding_points = {1, 4, 16, 312, 316, 544};
+  g.off_grid_at_most = 9;
   return g;
 }
 
@@ -127,6 +131,9 @@ model_facts make_g11_facts() {
   f.statements.push_back(signed_sum(false, -359.0, 0.5, aim, source));
   f.recipe.seed = 1;
   f.recipe.shapes_tried = 40;
+  f.recipe.response_variance = true;
+  f.recipe.convex_values = true;
+  f.recipe.measured_share = 0.97;
   return f;
 }
 

@@ -128,6 +128,11 @@ sample_value_grid g15_sample_values() {
   g.everywhere = true;
   g.window = grid_window::centred;
   g.pinned = {{1, 29.22}, {86, 24.34}, {89, 54.19}};
+  // The rows given in full never leave the grid; the exact conditions of the weights (the 13
+  // given, the zero sum, the three outputs at the corners and the centre of the box, the sum
+  // of magnitudes and sigmasqr) set one value each.
+  g.binding_points = {1, 4, 16, 312, 316, 544};
+  g.off_grid_at_most = 19;
   return g;
 }
 
@@ -180,6 +185,9 @@ model_facts make_g15_facts() {
   f.statements.push_back(weights_of_digits(13, 4, aim, source));
   f.recipe.seed = 1;
   f.recipe.shapes_tried = 40;
+  f.recipe.weights_variance = true;
+  f.recipe.convex_values = true;
+  f.recipe.measured_share = 0.97;
   return f;
 }
 

@@ -69,6 +69,10 @@ sample_value_grid g66_sample_values() {
   g.decimals = 3;
   g.absolute = 2.5e-12;
   g.tag = bind;
+  // The rows given in full never leave the grid; the exact conditions of the weights (the 11
+  // given and the zero sum) set one value each.
+  g.binding_points = {1, 2, 81, 218};
+  g.off_grid_at_most = 12;
   return g;
 }
 
@@ -100,10 +104,11 @@ model_facts make_g66_facts() {
   f.statements.push_back(signed_sum(false, -240.0, 240.0, aim, source));
   f.statements.push_back(weights_of_at_most_digits(15, aim, source));
   f.recipe.seed = 66;
-  f.recipe.shapes_tried = 4;
+  f.recipe.shapes_tried = 20;
   f.recipe.response_amplitude = 0.4;
   f.recipe.noise_amplitude = 0.35;
-  f.recipe.residual_weight = 16.0;
+  f.recipe.convex_values = true;
+  f.recipe.measured_share = 0.97;
   return f;
 }
 

@@ -14,18 +14,6 @@
 namespace quivane::datagen {
 namespace {
 
-// R of the model's own points, row by row, as the evaluation forms each entry.
-std::vector<double> own_correlation(const model_view& v) {
-  const std::size_t n = static_cast<std::size_t>(v.facts.n);
-  std::vector<double> r(n * n), row(static_cast<std::size_t>(v.facts.d));
-  for (std::size_t i = 0; i < n; ++i) {
-    for (int k = 0; k < v.facts.d; ++k) row[static_cast<std::size_t>(k)] = v.data.s[i + static_cast<std::size_t>(k) * n];
-    for (std::size_t j = 0; j < n; ++j)
-      r[i * n + j] = std::exp(-correlation_exponent(row.data(), 1, v.data.s, n, j, v.facts.d, v.data.theta, v.data.p));
-  }
-  return r;
-}
-
 // The lower Cholesky factor of R in long double, and solves with it.
 class cholesky {
  public:
@@ -76,12 +64,10 @@ class kriging_fit final : public model_statement {
     const std::size_t n = static_cast<std::size_t>(v.facts.n);
     const std::vector<double> values = sample_point_values(v.facts, v.data, v.evaluate);
     const long double scale = std::pow(10.0L, decimals_);
-    std::vector<long double> y(n);
-    for (std::size_t i = 0; i < n; ++i) {
-      const long double decimal = std::round(values[i] * scale) / scale;
-      y[i] = v.facts.uselog != 0 ? std::log(decimal - v.data.offset) : decimal;
-    }
-    const cholesky c(own_correlation(v), n);
+    std::vector<long double> decimals(n);
+    for (std::size_t i = 0; i < n; ++i) decimals[i] = std::round(static_cast<long double>(values[i]) * scale) / scale;
+    const std::vector<long double> y = fitted_responses(v.facts, v.data, values, decimals);
+    const cholesky c(point_correlations(v.facts, v.data), n);
     const std::vector<long double> ry = c.solve(y);
     const std::vector<long double> r1 = c.solve(std::vector<long double>(n, 1.0L));
     long double num = 0, den = 0;
@@ -139,7 +125,7 @@ class correlation_rank final : public model_statement {
   }
   property_result check(const model_view& v) const override {
     const std::size_t n = static_cast<std::size_t>(v.facts.n);
-    const std::vector<double> r = own_correlation(v);
+    const std::vector<double> r = point_correlations(v.facts, v.data);
     std::vector<entry> entries;
     for (std::size_t i = 0; i < n; ++i)
       for (std::size_t j = i + 1; j < n; ++j)

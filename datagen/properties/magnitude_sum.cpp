@@ -29,6 +29,10 @@ class magnitude_sum_statement final : public model_statement {
                                    "sum of magnitudes " + shortest_decimal(got) + " (stated about " +
                                        shortest_decimal(value_) + ")");
   }
+  void add_bounds(convex_bounds& b) const override {
+    b.magnitude_sum = value_;
+    b.magnitude_tolerance = tolerance_;
+  }
 
  private:
   double value_, tolerance_;

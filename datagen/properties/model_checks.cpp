@@ -244,6 +244,37 @@ void check_far_sums(const model_facts& f, const surrogate_parameters& d, propert
   }
 }
 
+// The grid at every point but the few whose values the exact conditions set: those may lie
+// off it, never at a binding or pinned point; the report names them and how far they lie.
+void check_grid_but_off_grid(const model_facts& f, const sample_value_grid& g, const std::vector<double>& y,
+                             property_report& out) {
+  std::vector<bool> stated(static_cast<std::size_t>(f.n), false);
+  for (int i : g.binding_points) stated[static_cast<std::size_t>(i - 1)] = true;
+  for (const pinned_value& p : g.pinned) stated[static_cast<std::size_t>(p.point - 1)] = true;
+  int off = 0, stated_off = 0, farthest_point = 0;
+  double farthest = 0.0;
+  std::string points;
+  for (int i = 0; i < f.n; ++i) {
+    long long units = 0;
+    if (grid_miss(g, y[i], units) <= 1.0) continue;
+    ++off;
+    stated_off += stated[static_cast<std::size_t>(i)];
+    if (!points.empty()) points += ',';
+    points += std::to_string(i + 1);
+    const double distance = std::fabs(y[i] - static_cast<double>(units) / std::pow(10.0, g.decimals));
+    if (!(distance <= farthest)) {
+      farthest = distance;
+      farthest_point = i + 1;
+    }
+  }
+  std::string detail = std::to_string(off) + " of " + std::to_string(f.n) + " off their decimal (at most " +
+                       std::to_string(g.off_grid_at_most) + ", none at a stated point)";
+  if (off > 0)
+    detail += ": points " + points + "; farthest " + dec(farthest) + " from its decimal at point " +
+              std::to_string(farthest_point) + (stated_off > 0 ? "; " + std::to_string(stated_off) + " stated" : "");
+  out.push_back(check(f.name + ".sample_values", g.tag, off <= g.off_grid_at_most && stated_off == 0, detail));
+}
+
 void check_sample_values(const model_facts& f, const surrogate_parameters& d, const model_evaluator& evaluate,
                          property_report& out) {
   if (!f.sample_values) return;
@@ -258,6 +289,10 @@ void check_sample_values(const model_facts& f, const surrogate_parameters& d, co
     out.push_back(check(f.name + ".sample_value(" + std::to_string(p.point) + ")", bind,
                         (g.window == grid_window::centred || v >= p.value) && stated_miss <= 1.0,
                         "gives " + dec(v) + " (stated " + dec(p.value) + ")"));
+  }
+  if (g.everywhere && g.off_grid_at_most > 0) {
+    check_grid_but_off_grid(f, g, y, out);
+    return;
   }
   // One result for the points where the grid binds (or where it is the stated strength
   // everywhere), one target for the rest.
@@ -296,6 +331,52 @@ std::vector<double> sample_point_values(const model_facts& f, const surrogate_pa
     for (int k = 0; k < f.d; ++k) xin[k] = d.s[i + k * f.n];
     y[i] = evaluate(d, xin.data());
   }
+  return y;
+}
+
+std::vector<bool> values_off_grid(const model_facts& f, const std::vector<double>& values) {
+  std::vector<bool> off(values.size(), false);
+  if (!f.sample_values || f.sample_values->off_grid_at_most == 0) return off;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    long long units = 0;
+    off[i] = grid_miss(*f.sample_values, values[i], units) > 1.0;
+  }
+  return off;
+}
+
+std::vector<double> point_correlations(const model_facts& f, const surrogate_parameters& d) {
+  const std::size_t n = static_cast<std::size_t>(f.n);
+  std::vector<double> r(n * n), row(static_cast<std::size_t>(f.d));
+  for (std::size_t i = 0; i < n; ++i) {
+    for (int k = 0; k < f.d; ++k) row[static_cast<std::size_t>(k)] = d.s[i + static_cast<std::size_t>(k) * n];
+    for (std::size_t j = 0; j < n; ++j)
+      r[i * n + j] = std::exp(-correlation_exponent(row.data(), 1, d.s, n, j, f.d, d.theta, d.p));
+  }
+  return r;
+}
+
+std::vector<long double> fitted_responses(const model_facts& f, const surrogate_parameters& d,
+                                          const std::vector<double>& values, const std::vector<long double>& decimals) {
+  const std::size_t n = static_cast<std::size_t>(f.n);
+  std::vector<long double> y(n);
+  for (std::size_t i = 0; i < n; ++i)
+    y[i] = f.uselog != 0 ? std::log(decimals[i] - static_cast<long double>(d.offset)) : decimals[i];
+  const std::vector<bool> off = values_off_grid(f, values);
+  if (std::find(off.begin(), off.end(), true) == off.end()) return y;
+  const std::vector<double> r = point_correlations(f, d);
+  std::vector<long double> exact(n), excess;
+  for (std::size_t i = 0; i < n; ++i) {
+    long double v = d.beta[0];
+    for (std::size_t k = 0; k < static_cast<std::size_t>(f.d); ++k)
+      v += static_cast<long double>(d.beta[k + 1]) * d.s[i + k * n];
+    for (std::size_t j = 0; j < n; ++j) v += static_cast<long double>(d.pcoef[j]) * r[i * n + j];
+    exact[i] = v;
+    if (!off[i]) excess.push_back(v - y[i]);
+  }
+  std::nth_element(excess.begin(), excess.begin() + static_cast<long>(excess.size() / 2), excess.end());
+  const long double typical = excess.empty() ? 0.0L : excess[excess.size() / 2];
+  for (std::size_t i = 0; i < n; ++i)
+    if (off[i]) y[i] = exact[i] - typical;
   return y;
 }
 

@@ -66,6 +66,10 @@ class value_extremes final : public named_statement {
     }
     return result(v, held, detail);
   }
+  void add_bounds(convex_bounds& b) const override {
+    b.lowest_point = low_;
+    b.highest_point = high_;
+  }
 
  private:
   int low_, high_, distinct_;

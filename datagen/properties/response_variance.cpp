@@ -1,5 +1,6 @@
 #include "datagen/properties/response_variance.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "datagen/base/facts_text.h"
@@ -15,13 +16,6 @@ double trend_at_point(const model_facts& f, const surrogate_parameters& d, std::
   for (std::size_t k = 0; k < static_cast<std::size_t>(f.d); ++k)
     y = y + d.beta[k + 1] * d.s[i + k * static_cast<std::size_t>(f.n)];
   return y;
-}
-
-// A response on the predictor's scale: the decimal itself, or ln(decimal - offset) where the
-// output is offset + exp(predictor).
-quad on_predictor_scale(quad decimal, const surrogate_parameters& d) {
-  if (d.uselog == 0) return decimal;
-  return static_cast<quad>(std::log(static_cast<long double>(decimal) - static_cast<long double>(d.offset)));
 }
 
 // Half a unit of the DIGITS-th significant digit of V.
@@ -46,13 +40,15 @@ class response_variance final : public model_statement {
     const std::vector<double> values = sample_point_values(f, v.data, v.evaluate);
     quad scale = 1;
     for (int k = 0; k < f.sample_values->decimals; ++k) scale *= 10;
-    std::vector<quad> z(values.size());
+    std::vector<long double> decimals(values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
       long long units = 0;
       grid_miss(*f.sample_values, values[i], units);
-      z[i] = on_predictor_scale(static_cast<quad>(units) / scale, v.data) -
-             static_cast<quad>(trend_at_point(f, v.data, i));
+      decimals[i] = static_cast<long double>(static_cast<quad>(units) / scale);
     }
+    const std::vector<long double> y = fitted_responses(f, v.data, values, decimals);
+    std::vector<quad> z(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) z[i] = static_cast<quad>(y[i]) - static_cast<quad>(trend_at_point(f, v.data, i));
     const std::vector<double> pcoef(v.data.pcoef, v.data.pcoef + f.n);
     const double mean = static_cast<double>(response_variance_sum(pcoef, z) / f.n);
     const double miss = std::fabs(mean - v.data.sigmasqr);

@@ -44,6 +44,10 @@ class sample_value_range_statement final : public model_statement {
                                        shortest_decimal(low_) + " to " + shortest_decimal(high_) + "), " +
                                        std::to_string(not_finite) + " not finite");
   }
+  void add_bounds(convex_bounds& b) const override {
+    b.value_low = std::max(b.value_low, low_);
+    b.value_high = std::min(b.value_high, high_);
+  }
 
  private:
   double low_, high_;

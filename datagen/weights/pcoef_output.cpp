@@ -9,9 +9,28 @@
 
 namespace quivane::datagen {
 
+namespace {
+
+// Of a one-sided window, the share of the tolerance above the highest stated decimal that the
+// predictor aims at; below it the aim falls with the decimal.
+constexpr double top_aim_share = 0.6;
+
+// A log output with a one-sided window and a stated highest value aims every predictor a
+// constant step above the log of its decimal: R^-1 1 is small, so the weights stay those of
+// the decimals as a fit of them is stated to, which a step growing with each decimal would
+// not keep. Zero elsewhere.
+quad constant_aim(const model_facts& f, const sample_value_grid& g) {
+  if (f.uselog == 0 || g.window != grid_window::above) return 0;
+  const convex_bounds b = binding_bounds(f);
+  if (!std::isfinite(b.value_high) || !(b.value_high > f.offset)) return 0;
+  return static_cast<quad>(top_aim_share * grid_tolerance(g, b.value_high) / (b.value_high - f.offset));
+}
+
+}  // namespace
+
 output_map::output_map(const model_facts& f)
     : uselog_(f.uselog), offset_(f.offset), grid_(f.sample_values.value_or(sample_value_grid{})),
-      h_(std::pow(10.0, -grid_.decimals)) {}
+      h_(std::pow(10.0, -grid_.decimals)), aim_(constant_aim(f, grid_)) {}
 
 quad output_map::decimal(long long units) const {
   // n / 10^decimals in binary128, not the double nearest to it.
@@ -33,9 +52,9 @@ bool output_map::reachable(long long units) const {
 
 quad output_map::predictor(long long units) const {
   if (uselog_ == 0) return window_middle(units);
-  const quad above = window_middle(units) - static_cast<quad>(offset_);
+  const quad above = (aim_ > 0 ? decimal(units) : window_middle(units)) - static_cast<quad>(offset_);
   if (!(above > 0)) throw std::runtime_error("a grid value lies at or below the offset");
-  return logq(above);
+  return logq(above) + aim_;
 }
 
 quad output_map::output(quad y) const { return uselog_ == 0 ? y : static_cast<quad>(offset_) + expq(y); }

@@ -24,7 +24,8 @@ class output_map {
   bool reachable(long long units) const;
 
   // The predictor whose output is the middle of the window of UNITS: the decimal itself, or
-  // half a tolerance above it for a one-sided window.
+  // half a tolerance above it for a one-sided window; with log output and a stated highest
+  // value, a one-sided window's aim is a constant step above the log of the decimal.
   quad predictor(long long units) const;
   // The output of predictor Y, and its nearest grid value.
   quad output(quad y) const;
@@ -48,6 +49,7 @@ class output_map {
   double offset_;
   sample_value_grid grid_;  // a default grid where the model states none
   double h_;
+  quad aim_;  // > 0: the constant step of every predictor above the log of its decimal
 };
 
 }  // namespace quivane::datagen

@@ -14,6 +14,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "datagen/weights/convex_values.h"
 #include "datagen/weights/correlation.h"
 #include "datagen/weights/exact_output_reach.h"
 #include "datagen/weights/exact_weight_sum.h"
@@ -54,6 +55,8 @@ constexpr int lattice_rounds = 6;
 constexpr int variance_rounds = 12;
 constexpr int variance_shape_rounds = 4;
 constexpr int variance_newton_steps = 3;
+constexpr int variance_newton_limit = 60;         // with values off the grid, until it settles
+constexpr double variance_settled = 1e-26;        // of N sigmasqr
 constexpr int measured_attempts = 3;
 constexpr int projection_rounds = 8;
 constexpr int ridge_rounds = 3;
@@ -61,7 +64,9 @@ constexpr int measured_redraws = 40;
 constexpr double unreachable_cost = 1e6;  // effect, in tangent steps, of a step below the offset
 constexpr double off_grid_allowance = 1.0;  // of a value off the grid, in the predictor
 constexpr double range_shape_tolerance = 1e-9;  // of a range shape, outside its windows
-constexpr int band_program_rounds = 12;          // rankings of the bands tried
+constexpr int band_program_rounds = 12;
+constexpr double variance_headroom = 0.01;  // of N sigmasqr, below it, where the rounded shape may fall
+constexpr int variance_aims = 8;            // of the segment's point, each from the rounding of the last          // rankings of the bands tried
 constexpr double band_program_margin = 0.01;     // share of a window held while they are ranked
 constexpr double band_program_margin_cap = 0.05;  // and reached for inside the bands found
 
@@ -190,6 +195,65 @@ std::vector<quad> range_variance_move(const pcoef_system& sys, const output_map&
 // Step 1: the sample values of one seed: a shaped set of values, its weights moved onto
 // the targets, and the values of those weights. Returns the targets missed, counting
 // values too near zero for their relative tolerance as misses.
+// Step 2: every sample value to its nearest grid point.
+std::vector<long long> to_grid(const output_map& map, const std::vector<quad>& y) {
+  std::vector<long long> units(y.size());
+  for (std::size_t i = 0; i < y.size(); ++i) units[i] = map.nearest_units(y[i]);
+  return units;
+}
+
+// The rounded values of the shape Y, on their nearest decimals.
+std::vector<quad> rounded_values(const output_map& map, const std::vector<quad>& y) {
+  return map.predictors(to_grid(map, y));
+}
+
+// What the convex step shares over the seeds: the box of the binding statements, and with a
+// stated variance the values of least p' R p in it and, where a sum of magnitudes is stated,
+// those of the least sum.
+struct convex_ends {
+  convex_bounds bounds;
+  value_box box;
+  std::optional<std::vector<quad>> smooth, sparse;
+};
+
+
+convex_ends convex_ends_of(const pcoef_system& sys, const output_map& map) {
+  convex_ends e{binding_bounds(sys.facts), stated_value_box(sys, map, sys.facts.recipe.convex_margin), {}, {}};
+  e.smooth = least_variance_in_box(sys, e.box);
+  if (!e.smooth) throw std::runtime_error("no values inside the stated bounds meet the exact conditions");
+  if (e.bounds.magnitude_sum > 0) e.sparse = least_magnitude_in_box(sys, e.box);
+  return e;
+}
+
+// Step 1 by the convex step: the shape of the seed brought onto every exact condition inside
+// the box of the binding statements. With a stated variance, the point of the segment from
+// the values of least p' R p in the box to that shape whose rounded values fall just below
+// it, so that the value left off the grid for it has only to raise it. Returns the targets
+// missed; a shape the step cannot bring inside misses them all.
+std::size_t convex_shape_for(const pcoef_system& sys, const output_map& map, const std::vector<double>& s,
+                             unsigned long long seed, const convex_ends& ends, std::vector<quad>& y) {
+  const std::optional<std::vector<quad>> inside =
+      nearest_in_box(sys, ends.box, spread_over_box(sys, ends.box, shaped_response(sys, s, seed)));
+  if (!inside) return ~std::size_t{0} / 2;
+  y = *inside;
+  if (states_variance(sys.facts)) {
+    const quad total = weights_variance_total(sys), below = total * static_cast<quad>(variance_headroom);
+    const quad magnitude = ends.bounds.magnitude_sum;
+    quad aim = total - below / 2;
+    const std::vector<quad> rough = y;
+    for (int round = 0; round < variance_aims; ++round) {
+      y = blended_values(sys, *ends.smooth, ends.sparse, rough, aim, magnitude);
+      const quad rounded = weights_variance(sys, sys.weights(rounded_values(map, y)));
+      if (rounded <= total && rounded >= total - below) break;
+      aim -= rounded - (total - below / 2);
+    }
+  } else {
+    // Stated bounds of the weights: as far towards the shape as they allow.
+    y = within_weight_bounds(sys, ends.bounds, *ends.smooth, y);
+  }
+  return weight_target_misses(sys.facts, to_doubles(sys.weights(y))).size();
+}
+
 std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std::vector<double>& s,
                       unsigned long long seed, const ridge_shape* ridge, std::vector<quad>& y) {
   std::vector<quad> p;
@@ -251,12 +315,6 @@ std::size_t shape_for(const pcoef_system& sys, const output_map& map, const std:
   return misses;
 }
 
-// Step 2: every sample value to its nearest grid point.
-std::vector<long long> to_grid(const output_map& map, const std::vector<quad>& y) {
-  std::vector<long long> units(y.size());
-  for (std::size_t i = 0; i < y.size(); ++i) units[i] = map.nearest_units(y[i]);
-  return units;
-}
 
 // What each value may move by: its share of the tolerance on the grid, and a unit of the
 // predictor off it, so that the values off the grid absorb the exact conditions.
@@ -387,10 +445,16 @@ double correct(const pcoef_system& sys, const output_map& map, const std::vector
 // values, on the tangent at the weights of the last one, until the step leaves no miss.
 double correct_weights_variance(const pcoef_system& sys, const output_map& map, const std::vector<long long>& units,
                                 const std::vector<quad>& w, std::vector<quad>& y, pcoef_solution& out) {
+  // Values off the grid take the variance as they take the other conditions: Newton steps
+  // until it settles, from below a convex form's root as from above.
   double worst = 0.0;
-  for (int step = 0; step < variance_newton_steps; ++step)
+  const quad total = weights_variance_total(sys);
+  const int steps = out.off_grid.empty() ? variance_newton_steps : variance_newton_limit;
+  for (int step = 0; step < steps; ++step) {
     worst = correct(with_weights_variance(sys, sys.weights(y)), map, units, w, y);
-  const quad miss = weights_variance(sys, sys.weights(y)) - weights_variance_total(sys);
+    if (!out.off_grid.empty() && quad_abs(weights_variance(sys, sys.weights(y)) - total) <= total * variance_settled) break;
+  }
+  const quad miss = weights_variance(sys, sys.weights(y)) - total;
   out.log.push_back("variance of the weights: N sigmasqr missed by " + shortest_decimal(static_cast<double>(miss)) +
                     " after the correction");
   return worst;
@@ -449,7 +513,12 @@ std::vector<quad> exact_weights(const pcoef_system& sys, const output_map& map, 
   for (int round = 1;; ++round) {
     const std::vector<quad> w = allowances(map, units, out.off_grid, f.recipe.tolerance_share);
     double worst = 0.0;
-    if (states_variance(f)) {
+    if (states_variance(f) && !out.off_grid.empty()) {
+      // Values off the grid meet the variance as they meet every other condition: p' R p of the
+      // weights, which is the variance of the responses once those values are responses too.
+      correct(sys, map, units, w, y, held);
+      worst = correct_weights_variance(sys, map, units, w, y, out);
+    } else if (states_variance(f)) {
       // The variance of the responses on its tangent for the lattice, less the curvature of
       // the last round's steps; exactly for the correction.
       const std::vector<long long> before = units;
@@ -687,10 +756,13 @@ void check_levers(const pcoef_system& sys) {
 // round gives weights whose rounding falls otherwise.
 // Where the grid binds only at stated points, the exact conditions are met by as many values
 // off the grid as there are conditions, chosen for a well-conditioned solve; or, where the
-// recipe asks, by the lattice as if the grid bound everywhere.
-void choose_values_off_grid(const pcoef_system& sys, pcoef_solution& out) {
+// recipe asks, by the lattice as if the grid bound everywhere. Where it binds everywhere but
+// at one value per exact condition, a stated variance is one of them, on its tangent at the
+// weights of the shape Y.
+void choose_values_off_grid(const pcoef_system& sys, const std::vector<quad>& y, pcoef_solution& out) {
   const sample_value_grid& g = *sys.facts.sample_values;
-  if (g.everywhere || sys.facts.recipe.grid_by_lattice) return;
+  const bool few_off = g.everywhere && g.off_grid_at_most > 0;
+  if ((g.everywhere && !few_off) || sys.facts.recipe.grid_by_lattice) return;
   std::set<int> stated;
   for (int i : g.binding_points) stated.insert(i - 1);
   for (const pinned_value& p : g.pinned) stated.insert(p.point - 1);
@@ -702,7 +774,12 @@ void choose_values_off_grid(const pcoef_system& sys, pcoef_solution& out) {
                       " values where the grid does not bind, for " + std::to_string(sys.q()) + " conditions");
     return;
   }
-  const off_grid_choice c = choose_off_grid(sys.a, stated);
+  std::vector<std::vector<quad>> rows = sys.a;
+  if (few_off && states_variance(sys.facts)) rows.push_back(with_weights_variance(sys, sys.weights(y)).a.back());
+  const off_grid_choice c = choose_off_grid(rows, stated);
+  if (few_off && static_cast<int>(c.points.size()) > g.off_grid_at_most)
+    throw std::runtime_error(std::to_string(c.points.size()) + " exact conditions need values off the grid; at most " +
+                             std::to_string(g.off_grid_at_most) + " may lie off it");
   out.off_grid = c.points;
   out.log.push_back("off the grid: " + std::to_string(c.points.size()) + " values for " +
                     std::to_string(sys.q()) + " conditions; pivots " + std::to_string(c.largest_pivot) + " to " +
@@ -788,7 +865,10 @@ void fit_reverse_order_and_measure(const pcoef_system& sys, const output_map& ma
 // The stated variance of the responses, for the stored weights: the rounding and the repairs
 // after the correction move it by far less than its window.
 void check_response_variance(const pcoef_system& sys, const output_map& map, pcoef_solution& out) {
-  const double miss = static_cast<double>(response_variance_miss(sys, map, out.pcoef, out.grid_units));
+  // With values off the grid the responses are the values: the variance is that of the weights.
+  const double miss =
+      static_cast<double>(out.off_grid.empty() ? response_variance_miss(sys, map, out.pcoef, out.grid_units)
+                                               : weights_variance(sys, out.pcoef) - weights_variance_total(sys));
   const double width = stated_response_variance(sys.facts)->half_width;
   out.log.push_back("variance of the responses: N sigmasqr missed by " + shortest_decimal(miss) + " of +-" +
                     shortest_decimal(width));
@@ -831,7 +911,7 @@ void solve_from_shape(const pcoef_system& sys, const output_map& map, const std:
   // A pinned value is a decimal of the grid.
   for (const pinned_value& p : held_values(f))
     out.grid_units[static_cast<std::size_t>(p.point - 1)] = std::llround(p.value / map.step());
-  choose_values_off_grid(sys, out);
+  choose_values_off_grid(sys, shape, out);
   for (int attempt = 1;; ++attempt) {
     std::vector<quad> y;
     out.pcoef = stored_weights(f, exact_weights(sys, map, out.grid_units, y, out, shape));
@@ -869,6 +949,61 @@ std::string reachable_weights_variance(const pcoef_system& sys, const output_map
   return "variance of the weights: " + figures;
 }
 
+// Solves the shapes of the convex step, fewest targets missed first, until one meets every
+// binding property: the shapes are cheap beside a solve, and a shape that misses a target the
+// data cannot reach is as good as any.
+pcoef_solution solve_convex(const pcoef_system& sys, const output_map& map, const std::vector<double>& s,
+                            const sample_values_of& evaluate, const output_at& at, const binding_failure_of& binding,
+                            const trend_to_measure& measure, std::vector<std::string> log) {
+  const model_facts& f = sys.facts;
+  const convex_ends ends = convex_ends_of(sys, map);
+  struct candidate {
+    std::size_t misses;
+    unsigned long long seed;
+    std::vector<quad> shape;
+  };
+  std::vector<candidate> shapes;
+  for (int t = 0; t < f.recipe.shapes_tried; ++t) {
+    candidate c{0, f.recipe.seed + static_cast<unsigned long long>(t), {}};
+    c.misses = convex_shape_for(sys, map, s, c.seed, ends, c.shape);
+    if (!c.shape.empty()) shapes.push_back(std::move(c));
+  }
+  std::stable_sort(shapes.begin(), shapes.end(), [](const candidate& a, const candidate& b) { return a.misses < b.misses; });
+  for (std::size_t k = 0; k < shapes.size(); ++k) {
+    pcoef_solution out;
+    out.pivot_ratio = sys.solver.pivot_ratio();
+    out.shape_seed = shapes[k].seed;
+    out.shapes_tried = static_cast<int>(k) + 1;
+    out.log.push_back("convex shape: seed " + std::to_string(out.shape_seed) + ", " +
+                      std::to_string(shapes[k].misses) + " targets missed (" + std::to_string(k + 1) + " of " +
+                      std::to_string(shapes.size()) + ")");
+    std::string broken;
+    try {
+      // A stated sum of magnitudes is a condition on the signs of the shape's weights.
+      if (ends.bounds.magnitude_sum > 0)
+        solve_from_shape(with_magnitude_sum(sys, sys.weights(shapes[k].shape), ends.bounds.magnitude_sum), map,
+                         shapes[k].shape, s, evaluate, at, measure, out);
+      else
+        solve_from_shape(sys, map, shapes[k].shape, s, evaluate, at, measure, out);
+      if (binding) broken = binding(out.pcoef);
+    } catch (const fitted_slopes_differ&) {
+      throw;
+    } catch (const std::runtime_error& e) {
+      broken = e.what();
+    }
+    if (broken.empty()) {
+      out.shape_misses = static_cast<int>(weight_target_misses(f, out.pcoef).size());
+      out.log.insert(out.log.begin(), log.begin(), log.end());
+      return out;
+    }
+    log.push_back("seed " + std::to_string(out.shape_seed) + " abandoned: " + broken + ", after:");
+    for (const std::string& line : out.log) log.push_back("  " + line);
+  }
+  std::string why = f.name + ": none of " + std::to_string(shapes.size()) + " convex shapes met every binding property";
+  for (const std::string& line : log) why += "\n  " + line;
+  throw std::runtime_error(why);
+}
+
 }  // namespace
 
 pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, const sample_values_of& evaluate,
@@ -882,6 +1017,9 @@ pcoef_solution solve_pcoef(const model_facts& f, const std::vector<double>& s, c
   std::string variance_reach;
   if (f.recipe.weights_variance) variance_reach = reachable_weights_variance(sys, map);
   if (f.recipe.reach_checked) require_reachable_outputs(f, s);
+  if (f.recipe.convex_values)
+    return solve_convex(sys, map, s, evaluate, at, binding, measure,
+                        variance_reach.empty() ? std::vector<std::string>{} : std::vector<std::string>{variance_reach});
   std::optional<ridge_shape> ridge;
   if (f.recipe.ridge > 0) ridge.emplace(sys, f.recipe.ridge, pinned_conditions(sys, map));
   pcoef_solution best;

@@ -5,60 +5,16 @@
 #include <cmath>
 #include <memory>
 
+#include "datagen/weights/lp_builder.h"
+
 namespace quivane::datagen {
 namespace {
-
-struct lp_deleter {
-  void operator()(glp_prob* lp) const { glp_delete_prob(lp); }
-};
 
 // The width a margin is a share of: none for a fixed or an unbounded window.
 double width_of(double low, double high) {
   const double w = high - low;
   return std::isfinite(w) && w > 0 ? w : 0.0;
 }
-
-// Columns are 1-based; the matrix is loaded once from these triplets.
-class lp_builder {
- public:
-  explicit lp_builder(glp_prob* lp) : lp_(lp) {}
-
-  int add_column(double low, double high, double cost) {
-    const int j = glp_add_cols(lp_, 1);
-    glp_set_col_bnds(lp_, j, bounds_kind(low, high), low, high);
-    glp_set_obj_coef(lp_, j, cost);
-    return j;
-  }
-
-  // low <= sum of ENTRIES <= high; an infinite bound is open.
-  void add_row(const std::vector<std::pair<int, double>>& entries, double low, double high) {
-    const int i = glp_add_rows(lp_, 1);
-    glp_set_row_bnds(lp_, i, bounds_kind(low, high), low, high);
-    for (const auto& [j, v] : entries) {
-      rows_.push_back(i);
-      columns_.push_back(j);
-      values_.push_back(v);
-    }
-  }
-
-  void load() {
-    rows_.insert(rows_.begin(), 0);
-    columns_.insert(columns_.begin(), 0);
-    values_.insert(values_.begin(), 0.0);
-    glp_load_matrix(lp_, static_cast<int>(values_.size()) - 1, rows_.data(), columns_.data(), values_.data());
-  }
-
- private:
-  static int bounds_kind(double low, double high) {
-    const bool has_low = std::isfinite(low), has_high = std::isfinite(high);
-    if (has_low && has_high) return low == high ? GLP_FX : GLP_DB;
-    return has_low ? GLP_LO : has_high ? GLP_UP : GLP_FR;
-  }
-
-  glp_prob* lp_;
-  std::vector<int> rows_, columns_;
-  std::vector<double> values_;
-};
 
 // low + w t <= x <= high - w t for x = ENTRIES (+ OFFSET), t the margin column.
 void add_window(lp_builder& b, std::vector<std::pair<int, double>> entries, double offset, double low, double high,
@@ -117,16 +73,7 @@ std::optional<range_lp_point> range_lp(const pcoef_system& sys, const range_box&
     }
   b.load();
 
-  glp_smcp parm;
-  glp_init_smcp(&parm);
-  parm.msg_lev = GLP_MSG_OFF;
-  parm.presolve = GLP_ON;
-  // The scaling reports itself on the terminal whatever the message level.
-  const int terminal = glp_term_out(GLP_OFF);
-  glp_scale_prob(lp.get(), GLP_SF_AUTO);
-  const bool solved = glp_simplex(lp.get(), &parm) == 0 && glp_get_status(lp.get()) == GLP_OPT;
-  glp_term_out(terminal);
-  if (!solved) return std::nullopt;
+  if (!solve_quietly(lp.get())) return std::nullopt;
   range_lp_point out;
   for (std::size_t j = 0; j < n; ++j) out.pcoef.push_back(glp_get_col_prim(lp.get(), static_cast<int>(j) + 1));
   out.margin = glp_get_col_prim(lp.get(), t);
