@@ -24,9 +24,12 @@ const std::vector<sample_set_entry>& catalogue() {
 const std::vector<pool_set_entry>& pool_catalogue() {
   static const std::vector<pool_set_entry> sets = {
       {"g10", 544, 124, g10_sample_set_facts, sample_set_g10,
-       {{g12_model_facts, scheme_evaluator<124, 544>, &g12_parameters},
+       {{g10_model_facts, scheme_evaluator<124, 544>, &g10_parameters},
+        {g11_model_facts, scheme_evaluator<124, 544>, &g11_parameters},
+        {g12_model_facts, scheme_evaluator<124, 544>, &g12_parameters},
         {g13_model_facts, scheme_evaluator<124, 544>, &g13_parameters},
         {g14_model_facts, scheme_evaluator<124, 544>, &g14_parameters},
+        {g15_model_facts, scheme_evaluator<124, 544>, &g15_parameters},
         {g16_model_facts, scheme_evaluator<124, 544>, &g16_parameters},
         {g17_model_facts, scheme_evaluator<124, 544>, &g17_parameters},
         {g18_model_facts, scheme_evaluator<124, 544>, &g18_parameters}}},
@@ -82,6 +85,7 @@ const std::vector<pool_set_entry>& pool_catalogue() {
         {g62_model_facts, scheme_evaluator<44, 218>, &g62_parameters},
         {g64_model_facts, scheme_evaluator<44, 218>, &g64_parameters},
         {g65_model_facts, scheme_evaluator<44, 218>, &g65_parameters},
+        {g66_model_facts, scheme_evaluator<44, 218>, &g66_parameters},
         {g67_model_facts, scheme_evaluator<44, 218>, &g67_parameters}}},
       {"g2", 188, 96, g2_sample_set_facts, sample_set_g2,
        {{g2_model_facts, scheme_evaluator<96, 188>, &g2_parameters},

@@ -16,7 +16,8 @@ const surrogate_parameters* const sample_set_g7_members[] = {
 // The 544 points' own models, then those of their ordered selections (g19, g20, g21 one
 // selection each, g22 to g55 the 514 points), all over the 544 points' table.
 const surrogate_parameters* const sample_set_g10_members[] = {
-    &g12_parameters, &g13_parameters, &g14_parameters, &g16_parameters, &g17_parameters, &g18_parameters,
+    &g10_parameters, &g11_parameters, &g12_parameters, &g13_parameters, &g14_parameters, &g15_parameters,
+    &g16_parameters, &g17_parameters, &g18_parameters,
     &g19_parameters, &g20_parameters, &g21_parameters, &g22_parameters, &g23_parameters, &g24_parameters,
     &g25_parameters, &g26_parameters, &g27_parameters, &g28_parameters, &g29_parameters, &g30_parameters,
     &g31_parameters, &g32_parameters, &g33_parameters, &g34_parameters, &g35_parameters, &g36_parameters,
@@ -27,7 +28,7 @@ const surrogate_parameters* const sample_set_g10_members[] = {
 };
 const surrogate_parameters* const sample_set_g56_members[] = {
     &g56_parameters, &g57_parameters, &g58_parameters, &g59_parameters, &g60_parameters, &g61_parameters,
-    &g62_parameters, &g63_parameters, &g64_parameters, &g65_parameters, &g67_parameters,
+    &g62_parameters, &g63_parameters, &g64_parameters, &g65_parameters, &g66_parameters, &g67_parameters,
 };
 
 }  // namespace

@@ -9,8 +9,7 @@ namespace quivane {
 #define QUIVANE_PENDING_MODEL(n) \
   void g##n(const double*, double& gout) { gout = std::numeric_limits<double>::quiet_NaN(); }
 
-QUIVANE_PENDING_MODEL(10) QUIVANE_PENDING_MODEL(11) QUIVANE_PENDING_MODEL(15)
-QUIVANE_PENDING_MODEL(66) QUIVANE_PENDING_MODEL(68)
+QUIVANE_PENDING_MODEL(68)
 #undef QUIVANE_PENDING_MODEL
 
 }  // namespace quivane

@@ -5,8 +5,21 @@
 #pragma once
 
 #include <cmath>
+#include <vector>
 
 namespace quivane::datagen {
+
+// COUNT weights whose magnitude lies in [LOW, HIGH).
+struct magnitude_band {
+  double low = 0.0, high = HUGE_VAL;
+  int count = 0;
+};
+
+// The weights of points FIRST..LAST (1-based) inside [LOW, HIGH].
+struct weight_block {
+  int first = 0, last = 0;
+  double low = -HUGE_VAL, high = HUGE_VAL;
+};
 
 struct convex_bounds {
   double value_low = -HUGE_VAL;  // every value at a sample point, rounded to its decimal
@@ -17,6 +30,12 @@ struct convex_bounds {
   double magnitude_tolerance = 0.0;
   double weight_low = -HUGE_VAL;  // every weight, the given ones among them
   double weight_high = HUGE_VAL;
+  int positive_count = -1;        // of the weights of either sign, where stated
+  int negative_count = -1;
+  std::vector<magnitude_band> bands;
+  std::vector<weight_block> blocks;
+  // Whether the bounds ask for a pattern of the weights: their signs, bands or blocks.
+  bool patterned() const { return positive_count >= 0 || negative_count >= 0 || !bands.empty() || !blocks.empty(); }
 };
 
 }  // namespace quivane::datagen

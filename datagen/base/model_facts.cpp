@@ -114,6 +114,7 @@ std::string recipe_text(const generator_recipe& r) {
          (r.response_variance ? " response variance" : "") +
          (r.weights_variance ? " weights variance" : "") +
          (r.convex_values ? " convex values margin " + std::to_string(r.convex_margin) : "") +
+         (r.off_grid_lattice ? " off grid lattice" : "") +
          (r.curvature_steps > 0 ? " curvature steps " + std::to_string(r.curvature_steps) : "") +
          (r.variance_step_form ? " variance step form" : "") +
          (r.bkz_tours > 0 ? " bkz tours " + std::to_string(r.bkz_tours) : "") + bands_text(r) +
@@ -150,6 +151,10 @@ convex_bounds binding_bounds(const model_facts& f) {
   };
   given(f.pcoef.minimum_index, b.weight_low);
   given(f.pcoef.maximum_index, b.weight_high);
+  if (f.pcoef.positive_count && f.pcoef.positive_count->tag == strength::binding)
+    b.positive_count = f.pcoef.positive_count->value;
+  if (f.pcoef.negative_count && f.pcoef.negative_count->tag == strength::binding)
+    b.negative_count = f.pcoef.negative_count->value;
   return b;
 }
 

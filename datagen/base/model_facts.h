@@ -197,6 +197,9 @@ struct generator_recipe {
   // points named), in place of the least change and the moves towards the targets.
   bool convex_values = false;
   long long convex_margin = 1;
+  // With one value off the grid per exact condition: lattice steps of the grid values first
+  // shrink what those values absorb, so that they land nearer their decimals.
+  bool off_grid_lattice = false;
   // The stated doubles (index-order sums, of all weights and of each sign, and outputs bit for
   // bit) met together by one walk of unit moves, in place of one after another.
   bool joint_exact_walk = false;

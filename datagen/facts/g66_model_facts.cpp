@@ -108,6 +108,7 @@ model_facts make_g66_facts() {
   f.recipe.response_amplitude = 0.4;
   f.recipe.noise_amplitude = 0.35;
   f.recipe.convex_values = true;
+  f.recipe.off_grid_lattice = true;
   f.recipe.measured_share = 0.97;
   return f;
 }

@@ -8,6 +8,7 @@
 #include "datagen/facts/g63_group_facts.h"
 #include "datagen/properties/kriging_weights.h"
 #include "datagen/properties/model_value_statements.h"
+#include "datagen/properties/sample_value_range.h"
 #include "datagen/properties/spread_statements.h"
 #include "datagen/properties/weight_order_statements.h"
 #include "datagen/properties/weight_statements.h"
@@ -80,6 +81,10 @@ sample_value_grid g68_sample_values() {
   g.tag = bind;
   g.pinned = {{1, 23.104},  {2, 34.502},  {44, 4.087},   {61, 51.361}, {80, 29.024}, {81, 13.236},
               {99, 28.208}, {112, 8.704}, {122, 47.128}, {135, 18.726}, {218, 28.237}};
+  // The rows given in full never leave the grid; the exact conditions of the weights (the 15
+  // given, the zero sum and the three outputs at designs) set one value each.
+  g.binding_points = {1, 2, 81, 218};
+  g.off_grid_at_most = 19;
   return g;
 }
 
@@ -121,6 +126,8 @@ model_facts make_g68_facts() {
   f.statements.push_back(signed_sum(false, -97.89183804842514 - 3.7368839198944, 1e-12, aim, source));
   // "the 218 values v(i) are distinct: ... 44: 4.087 (the smallest); 61: 51.361 (the largest)
   // ... Their mean is 25.0272 and their median 23.581."
+  f.statements.push_back(sample_value_extremes(44, 61, 0, bind, source));
+  f.statements.push_back(sample_values_between(4.087, 51.361, 3, bind, source));
   f.statements.push_back(sample_value_extremes(44, 61, 218, aim, source));
   f.statements.push_back(sample_value_centre(25.0272, 0.00005, 23.581, 0.0005, aim, source));
   // pcoef = R^-1(y - beta(0)·1) "to within 1e-13 of the largest weight" and beta(0) the GLS
@@ -131,10 +138,12 @@ model_facts make_g68_facts() {
   f.statements.push_back(correlation_entry(1, false, 1, 150, 0.0007675455656800723, 0.0, aim, source));
   f.statements.push_back(correlation_entry(1, true, 113, 156, 0.9846627612798627, 0.0, aim, source));
   f.recipe.seed = 68;
-  f.recipe.shapes_tried = 4;
+  f.recipe.shapes_tried = 20;
   f.recipe.response_amplitude = 0.3;
   f.recipe.noise_amplitude = 0.2;
-  f.recipe.residual_weight = 16.0;
+  f.recipe.convex_values = true;
+  f.recipe.measured_share = 0.97;
+  f.recipe.joint_exact_walk = true;
   return f;
 }
 

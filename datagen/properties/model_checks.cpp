@@ -360,7 +360,7 @@ std::vector<long double> fitted_responses(const model_facts& f, const surrogate_
   const std::size_t n = static_cast<std::size_t>(f.n);
   std::vector<long double> y(n);
   for (std::size_t i = 0; i < n; ++i)
-    y[i] = f.uselog != 0 ? std::log(decimals[i] - static_cast<long double>(d.offset)) : decimals[i];
+    y[i] = d.uselog != 0 ? std::log(decimals[i] - static_cast<long double>(d.offset)) : decimals[i];
   const std::vector<bool> off = values_off_grid(f, values);
   if (std::find(off.begin(), off.end(), true) == off.end()) return y;
   const std::vector<double> r = point_correlations(f, d);

@@ -34,6 +34,11 @@ class weight_order final : public model_statement {
     const verdict r = judge_(p, v);
     return quivane::datagen::check(v.facts.name + "." + name_, tag(), r.held, r.detail);
   }
+  void add_bounds(convex_bounds& b) const override {
+    if (as_bounds) as_bounds(b);
+  }
+  // What the statement asks of the weights as bounds of the convex step, where it can say.
+  std::function<void(convex_bounds&)> as_bounds;
 
  private:
   std::string name_, text_;
@@ -63,7 +68,7 @@ std::shared_ptr<const model_statement> ranked_weight(int rank, bool largest, int
 
 std::shared_ptr<const model_statement> block_range(int first, int last, double low, double high, strength tag,
                                                    std::string source) {
-  return std::make_shared<weight_order>(
+  auto statement = std::make_shared<weight_order>(
       "pcoef.range(" + std::to_string(first) + ".." + std::to_string(last) + ")",
       shortest_decimal(low) + " " + shortest_decimal(high),
       [first, last, low, high](const std::vector<double>& p, const model_view&) {
@@ -74,6 +79,8 @@ std::shared_ptr<const model_statement> block_range(int first, int last, double l
                                                        shortest_decimal(high) + ")"};
       },
       tag, std::move(source));
+  statement->as_bounds = [first, last, low, high](convex_bounds& b) { b.blocks.push_back({first, last, low, high}); };
+  return statement;
 }
 
 std::shared_ptr<const model_statement> column_sums_not_zero(double fraction, strength tag, std::string source) {

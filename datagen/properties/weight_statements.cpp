@@ -148,6 +148,11 @@ class weight_statistic final : public model_statement {
                                        (tolerance_ > 0 ? " +- " + shortest_decimal(tolerance_) : "") + ")");
   }
   double value() const { return value_; }
+  void add_bounds(convex_bounds& b) const override {
+    if (as_bounds) as_bounds(b);
+  }
+  // What the statistic asks of the weights as bounds of the convex step, where it can say.
+  std::function<void(convex_bounds&)> as_bounds;
 
  private:
   std::string name_, what_;
@@ -192,7 +197,7 @@ class column_sum_statement final : public model_statement {
 
 std::shared_ptr<const model_statement> magnitude_band_count(double low, double high, int count, strength tag,
                                                             std::string source) {
-  return std::make_shared<weight_statistic>(
+  auto statement = std::make_shared<weight_statistic>(
       "pcoef.band[" + shortest_decimal(low) + "," + shortest_decimal(high) + ")", "weights with magnitude in the band",
       [low, high](const std::vector<double>& p, const model_view&) {
         return static_cast<double>(std::count_if(p.begin(), p.end(), [&](double v) {
@@ -200,6 +205,8 @@ std::shared_ptr<const model_statement> magnitude_band_count(double low, double h
         }));
       },
       count, 0.0, tag, std::move(source));
+  statement->as_bounds = [low, high, count](convex_bounds& b) { b.bands.push_back({low, high, count}); };
+  return statement;
 }
 
 std::shared_ptr<const model_statement> signed_sum(bool positive, double value, double tolerance, strength tag,

@@ -10,44 +10,9 @@
 
 #include "datagen/weights/dense_solver.h"
 #include "datagen/weights/lp_builder.h"
+#include "datagen/weights/range_lp.h"
 
 namespace quivane::datagen {
-namespace {
-
-constexpr int newton_steps = 200;
-constexpr int halvings = 60;
-constexpr double settled = 1e-26;  // of a condition's residual, relative to its scale
-
-// The dual's values: the shape moved along A' LAMBDA, each value clipped into its box.
-std::vector<quad> values_at(const pcoef_system& sys, const value_box& box, const std::vector<quad>& shape,
-                            const std::vector<quad>& lambda) {
-  std::vector<quad> y(shape);
-  for (std::size_t r = 0; r < lambda.size(); ++r)
-    for (int i = 0; i < sys.n; ++i) y[static_cast<std::size_t>(i)] += lambda[r] * sys.a[r][static_cast<std::size_t>(i)];
-  for (std::size_t i = 0; i < y.size(); ++i) y[i] = std::max(box.low[i], std::min(box.high[i], y[i]));
-  return y;
-}
-
-// A (Y - trend) - b, each row over its scale.
-std::vector<quad> scaled_residuals(const pcoef_system& sys, const std::vector<quad>& y,
-                                   const std::vector<quad>& scale) {
-  std::vector<quad> f(sys.conditions.size());
-  for (std::size_t r = 0; r < f.size(); ++r) {
-    quad v = -sys.conditions[r].value;
-    for (int i = 0; i < sys.n; ++i)
-      v += sys.a[r][static_cast<std::size_t>(i)] * (y[static_cast<std::size_t>(i)] - sys.trend[static_cast<std::size_t>(i)]);
-    f[r] = v / scale[r];
-  }
-  return f;
-}
-
-quad largest(const std::vector<quad>& v) {
-  quad m = 0;
-  for (quad x : v) m = std::max(m, quad_abs(x));
-  return m;
-}
-
-}  // namespace
 
 value_box stated_value_box(const pcoef_system& sys, const output_map& map, long long margin) {
   const model_facts& f = sys.facts;
@@ -86,62 +51,6 @@ std::vector<quad> spread_over_box(const pcoef_system& sys, const value_box& box,
   return y;
 }
 
-std::optional<std::vector<quad>> nearest_in_box(const pcoef_system& sys, const value_box& box,
-                                                const std::vector<quad>& shape) {
-  const std::size_t q = sys.a.size();
-  std::vector<quad> scale(q);
-  for (std::size_t r = 0; r < q; ++r) scale[r] = sqrtq(quad_dot(sys.a[r], sys.a[r])) + quad_abs(sys.conditions[r].value);
-  // The dual, concave in LAMBDA: D = |y - shape|^2 / 2 - LAMBDA' F(y), y the values it
-  // clips; its gradient is -F, its Hessian minus the Gram matrix of the free values' rows.
-  const auto dual = [&](const std::vector<quad>& y, const std::vector<quad>& f, const std::vector<quad>& lambda) {
-    quad d = 0;
-    for (std::size_t i = 0; i < y.size(); ++i) d += (y[i] - shape[i]) * (y[i] - shape[i]) / 2;
-    for (std::size_t r = 0; r < q; ++r) d -= lambda[r] * f[r] * scale[r];
-    return d;
-  };
-  std::vector<quad> lambda(q, 0);
-  std::vector<quad> y = values_at(sys, box, shape, lambda);
-  std::vector<quad> f = scaled_residuals(sys, y, scale);
-  quad value = dual(y, f, lambda);
-  for (int step = 0; step < newton_steps; ++step) {
-    if (largest(f) <= settled) return y;
-    std::vector<quad> j(q * q, 0);
-    quad trace = 0;
-    for (int i = 0; i < sys.n; ++i) {
-      const std::size_t ii = static_cast<std::size_t>(i);
-      if (y[ii] <= box.low[ii] || y[ii] >= box.high[ii]) continue;
-      for (std::size_t r = 0; r < q; ++r)
-        for (std::size_t c = 0; c < q; ++c) j[r * q + c] += sys.a[r][ii] * sys.a[c][ii];
-    }
-    for (std::size_t r = 0; r < q; ++r) trace += j[r * q + r];
-    // A free set that does not span every condition: a touch of the identity keeps the step finite.
-    for (std::size_t r = 0; r < q; ++r) j[r * q + r] += trace * static_cast<quad>(1e-20) + static_cast<quad>(1e-40);
-    std::vector<quad> minus_f(q);
-    for (std::size_t r = 0; r < q; ++r) minus_f[r] = -f[r] * scale[r];
-    const std::vector<quad> d = solve_small(j, minus_f);
-    quad slope = 0;  // of D along D, -F' d > 0
-    for (std::size_t r = 0; r < q; ++r) slope -= f[r] * scale[r] * d[r];
-    quad t = 1;
-    bool moved = false;
-    for (int h = 0; h < halvings && !moved; ++h, t /= 2) {
-      std::vector<quad> next(lambda);
-      for (std::size_t r = 0; r < q; ++r) next[r] += t * d[r];
-      std::vector<quad> y_next = values_at(sys, box, shape, next);
-      std::vector<quad> f_next = scaled_residuals(sys, y_next, scale);
-      const quad value_next = dual(y_next, f_next, next);
-      if (value_next >= value + static_cast<quad>(1e-4) * t * slope) {
-        lambda = std::move(next);
-        y = std::move(y_next);
-        f = std::move(f_next);
-        value = value_next;
-        moved = true;
-      }
-    }
-    if (!moved) break;
-  }
-  return largest(f) <= settled ? std::optional<std::vector<quad>>(y) : std::nullopt;
-}
-
 namespace {
 
 // An active bound: the value at POINT (0-based) held at VALUE, on the predictor's scale.
@@ -151,16 +60,18 @@ struct active_bound {
   bool held;  // a held value, never released
 };
 
-// The weights of least p' R p with every condition and every bound of ACTIVE: p = sum of
-// lambda_r R^-1 c_r over the conditions and lambda_i e_i over the bounds, whose row c = R e_i
-// has the image e_i, so that no solve with R is needed. MULTIPLIERS receives the bounds' lambdas.
-std::vector<quad> least_variance_weights(const pcoef_system& sys, const std::vector<active_bound>& active,
-                                         std::vector<quad>& multipliers) {
+// The weights nearest P0 in the variance norm with every condition and every bound of ACTIVE:
+// p - P0 = sum of lambda_r R^-1 c_r over the conditions and lambda_i e_i over the bounds, whose
+// row c = R e_i has the image e_i, so that no solve with R is needed. Z0 = R P0; MULTIPLIERS
+// receives the bounds' lambdas.
+std::vector<quad> nearest_weights(const pcoef_system& sys, const std::vector<quad>& p0, const std::vector<quad>& z0,
+                                  const std::vector<active_bound>& active, std::vector<quad>& multipliers) {
   const std::size_t q = sys.a.size(), m = q + active.size(), n = static_cast<std::size_t>(sys.n);
   const std::vector<double>& r = sys.solver.matrix();
   std::vector<quad> g(m * m), v(m);
   for (std::size_t a = 0; a < q; ++a) {
     v[a] = sys.conditions[a].value;
+    for (std::size_t i = 0; i < n; ++i) v[a] -= static_cast<quad>(sys.conditions[a].row[i]) * p0[i];
     for (std::size_t b = 0; b < q; ++b) {
       quad x = 0;
       for (std::size_t i = 0; i < n; ++i) x += static_cast<quad>(sys.conditions[a].row[i]) * sys.a[b][i];
@@ -170,11 +81,11 @@ std::vector<quad> least_variance_weights(const pcoef_system& sys, const std::vec
       g[a * m + q + k] = g[(q + k) * m + a] = sys.conditions[a].row[active[k].point];
   }
   for (std::size_t k = 0; k < active.size(); ++k) {
-    v[q + k] = active[k].value - sys.trend[active[k].point];
+    v[q + k] = active[k].value - sys.trend[active[k].point] - z0[active[k].point];
     for (std::size_t l = 0; l < active.size(); ++l) g[(q + k) * m + q + l] = r[active[k].point * n + active[l].point];
   }
   const std::vector<quad> lambda = solve_small(g, v);
-  std::vector<quad> p(n, 0);
+  std::vector<quad> p(p0);
   for (std::size_t a = 0; a < q; ++a)
     for (std::size_t i = 0; i < n; ++i) p[i] += lambda[a] * sys.a[a][i];
   multipliers.assign(lambda.begin() + static_cast<long>(q), lambda.end());
@@ -186,14 +97,16 @@ constexpr quad bound_slack = 1e-24;  // of a value beyond its bound that still c
 
 }  // namespace
 
-std::optional<std::vector<quad>> least_variance_in_box(const pcoef_system& sys, const value_box& box) {
+std::optional<std::vector<quad>> nearest_in_box(const pcoef_system& sys, const value_box& box,
+                                                const std::vector<quad>& shape) {
   const std::size_t n = static_cast<std::size_t>(sys.n);
+  const std::vector<quad> p0 = sys.weights(shape), z0 = sys.solver.multiply(p0);
   std::vector<active_bound> active;
   for (std::size_t i = 0; i < n; ++i)
     if (box.low[i] == box.high[i]) active.push_back({i, box.low[i], true});
   std::vector<quad> multipliers;
   for (std::size_t round = 0; round <= 2 * n; ++round) {
-    const std::vector<quad> p = least_variance_weights(sys, active, multipliers);
+    const std::vector<quad> p = nearest_weights(sys, p0, z0, active, multipliers);
     // A bound that pulls the wrong way is released: a lower bound's multiplier is at least zero.
     std::size_t release = active.size();
     quad wrong = 0;
@@ -386,6 +299,27 @@ std::vector<quad> within_weight_bounds(const pcoef_system& sys, const convex_bou
   std::vector<quad> y(smooth);
   for (std::size_t i = 0; i < y.size(); ++i) y[i] += t * (rough[i] - smooth[i]);
   return y;
+}
+
+std::optional<std::vector<quad>> values_in_windows(const pcoef_system& sys, const value_box& box,
+                                                   const weight_windows& windows, const std::vector<quad>& p,
+                                                   double margin) {
+  const std::size_t n = p.size();
+  range_box hard{windows.low, windows.high, std::vector<double>(n), std::vector<double>(n)};
+  for (std::size_t i = 0; i < n; ++i) {
+    hard.value_low[i] = static_cast<double>(box.low[i]);
+    hard.value_high[i] = static_cast<double>(box.high[i]);
+  }
+  range_box soft = hard;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double near = std::clamp(static_cast<double>(p[i]), windows.low[i], windows.high[i]);
+    soft.weight_low[i] = soft.weight_high[i] = near;
+  }
+  const std::optional<range_lp_point> found = range_lp(sys, hard, {}, margin, &soft);
+  if (!found) return std::nullopt;
+  std::vector<quad> y = sys.solver.multiply(found->pcoef);
+  for (std::size_t i = 0; i < n; ++i) y[i] = std::max(box.low[i], std::min(box.high[i], y[i] + sys.trend[i]));
+  return nearest_in_box(sys, box, y);
 }
 
 }  // namespace quivane::datagen

@@ -1,8 +1,8 @@
-// The sample values of a model's shape brought onto its exact conditions by a convex
-// program: of the values inside the bounds that its binding statements set (the stated range,
-// its ends at the points named, the pinned values), those nearest the shape that meet every
-// linear condition of the system exactly. The program is solved through its dual: one
-// multiplier per condition, Newton steps over the values that no bound holds.
+// The sample values of a model's shape brought onto its exact conditions by convex programs:
+// inside the bounds that its binding statements set (the stated range, its ends at the points
+// named, the pinned values), the values whose weights lie nearest the shape's, those of least
+// p' R p, those of least sum of magnitudes, and blends of them that meet a stated variance or
+// sum of magnitudes or stay inside the stated bounds of the weights.
 #pragma once
 
 #include <optional>
@@ -12,6 +12,7 @@
 #include "datagen/weights/extended.h"
 #include "datagen/weights/pcoef_output.h"
 #include "datagen/weights/pcoef_system.h"
+#include "datagen/weights/weight_pattern.h"
 
 namespace quivane::datagen {
 
@@ -29,15 +30,14 @@ value_box stated_value_box(const pcoef_system& sys, const output_map& map, long 
 // nine tenths of its half-width times the shape's deviations from the trend over the largest.
 std::vector<quad> spread_over_box(const pcoef_system& sys, const value_box& box, const std::vector<quad>& shape);
 
-// The values inside BOX nearest SHAPE (least sum of squares) that meet every condition of
-// SYS; nothing where the Newton steps find none.
+// The values inside BOX that meet every condition of SYS with the weights nearest those of
+// SHAPE in the variance norm, the least (p - p_shape)' R (p - p_shape): a change of values
+// that moves each condition's own values (a given weight's point, every point for the sum)
+// rather than the weights at once. Bounds are made active one by one (held values always);
+// nothing where the conditions and the box leave no point. With SHAPE the trend, the values
+// of least p' R p.
 std::optional<std::vector<quad>> nearest_in_box(const pcoef_system& sys, const value_box& box,
                                                 const std::vector<quad>& shape);
-
-// The values inside BOX of least p' R p = (y - trend)' R^-1 (y - trend) that meet every
-// condition of SYS, bounds made active one by one (held values always); nothing where the
-// conditions and the box leave no point.
-std::optional<std::vector<quad>> least_variance_in_box(const pcoef_system& sys, const value_box& box);
 
 // The values inside BOX whose weights have the least sum of magnitudes and meet every
 // condition of SYS, by a linear program (the weights split by sign), then brought onto the
@@ -58,6 +58,14 @@ std::vector<quad> blended_values(const pcoef_system& sys, const std::vector<quad
 // width inside; SMOOTH where even its weights do not.
 std::vector<quad> within_weight_bounds(const pcoef_system& sys, const convex_bounds& bounds,
                                        const std::vector<quad>& smooth, const std::vector<quad>& rough);
+
+// The values inside BOX whose weights lie inside WINDOWS by MARGIN (a share of each
+// window's width) and come as near the weights P as those windows allow (least sum of
+// distances, a linear program), then brought onto the conditions exactly; nothing where the
+// program finds no point.
+std::optional<std::vector<quad>> values_in_windows(const pcoef_system& sys, const value_box& box,
+                                                   const weight_windows& windows, const std::vector<quad>& p,
+                                                   double margin);
 
 // SYS with the sum of the magnitudes of the weights as one more condition, linear in them on
 // the signs of P: sum sign(p_i) pcoef_i = MAGNITUDE.

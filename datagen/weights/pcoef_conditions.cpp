@@ -26,6 +26,25 @@ double trend_at(const model_facts& f, const std::vector<double>& xin) {
   return y;
 }
 
+namespace {
+
+// Where the grid allows values off it, an output at a sample point whose value it pins is
+// held there with the pin: no further condition, and the last bits of the stated double come
+// with the other outputs stated bit for bit.
+bool pinned_sample_point(const model_facts& f, const std::vector<double>& s, const std::vector<double>& xin) {
+  if (!f.sample_values || f.sample_values->off_grid_at_most == 0) return false;
+  const std::size_t n = static_cast<std::size_t>(f.n);
+  for (const pinned_value& pin : f.sample_values->pinned) {
+    bool same = true;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(f.d) && same; ++k)
+      same = s[k * n + static_cast<std::size_t>(pin.point - 1)] == xin[k];
+    if (same) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::vector<pcoef_condition> pcoef_conditions(const model_facts& f, const std::vector<double>& s) {
   const std::size_t n = static_cast<std::size_t>(f.n);
   std::vector<pcoef_condition> out;
@@ -55,6 +74,7 @@ std::vector<pcoef_condition> pcoef_conditions(const model_facts& f, const std::v
                    c.value});
   for (const reference_output& ref : f.references) {
     if (ref.kind != output_kind::value && ref.kind != output_kind::exact) continue;
+    if (pinned_sample_point(f, s, ref.xin)) continue;
     // With log output the reference is on offset + exp(predictor).
     const quad predictor = f.uselog == 0 ? static_cast<quad>(ref.value)
                                          : logq(static_cast<quad>(ref.value) - static_cast<quad>(f.offset));

@@ -66,7 +66,9 @@ constexpr double off_grid_allowance = 1.0;  // of a value off the grid, in the p
 constexpr double range_shape_tolerance = 1e-9;  // of a range shape, outside its windows
 constexpr int band_program_rounds = 12;
 constexpr double variance_headroom = 0.01;  // of N sigmasqr, below it, where the rounded shape may fall
-constexpr int variance_aims = 8;            // of the segment's point, each from the rounding of the last          // rankings of the bands tried
+constexpr int variance_aims = 8;            // of the segment's point, each from the rounding of the last
+constexpr double pattern_margin = 1e-3;     // of a weight from an edge a stated count depends on
+constexpr double pattern_share = 0.1;       // of each window's width its weight keeps inside          // rankings of the bands tried
 constexpr double band_program_margin = 0.01;     // share of a window held while they are ranked
 constexpr double band_program_margin_cap = 0.05;  // and reached for inside the bands found
 
@@ -219,7 +221,7 @@ struct convex_ends {
 
 convex_ends convex_ends_of(const pcoef_system& sys, const output_map& map) {
   convex_ends e{binding_bounds(sys.facts), stated_value_box(sys, map, sys.facts.recipe.convex_margin), {}, {}};
-  e.smooth = least_variance_in_box(sys, e.box);
+  e.smooth = nearest_in_box(sys, e.box, std::vector<quad>(sys.trend.begin(), sys.trend.end()));
   if (!e.smooth) throw std::runtime_error("no values inside the stated bounds meet the exact conditions");
   if (e.bounds.magnitude_sum > 0) e.sparse = least_magnitude_in_box(sys, e.box);
   return e;
@@ -250,6 +252,16 @@ std::size_t convex_shape_for(const pcoef_system& sys, const output_map& map, con
   } else {
     // Stated bounds of the weights: as far towards the shape as they allow.
     y = within_weight_bounds(sys, ends.bounds, *ends.smooth, y);
+  }
+  if (ends.bounds.patterned()) {
+    // Stated counts of the weights: their pattern from the shape's weights, and the values
+    // whose weights lie inside it nearest them.
+    const std::vector<quad> p = sys.weights(y);
+    const std::optional<weight_windows> windows = weight_pattern(sys.facts, ends.bounds, p, pattern_margin);
+    const std::optional<std::vector<quad>> patterned =
+        windows ? values_in_windows(sys, ends.box, *windows, p, pattern_share) : std::nullopt;
+    if (!patterned) return ~std::size_t{0} / 2;
+    y = *patterned;
   }
   return weight_target_misses(sys.facts, to_doubles(sys.weights(y))).size();
 }
@@ -513,11 +525,20 @@ std::vector<quad> exact_weights(const pcoef_system& sys, const output_map& map, 
   for (int round = 1;; ++round) {
     const std::vector<quad> w = allowances(map, units, out.off_grid, f.recipe.tolerance_share);
     double worst = 0.0;
-    if (states_variance(f) && !out.off_grid.empty()) {
-      // Values off the grid meet the variance as they meet every other condition: p' R p of the
-      // weights, which is the variance of the responses once those values are responses too.
-      correct(sys, map, units, w, y, held);
-      worst = correct_weights_variance(sys, map, units, w, y, out);
+    if (f.sample_values->everywhere && f.sample_values->off_grid_at_most > 0) {
+      // One value off the grid per exact condition. Where the recipe asks, the lattice first
+      // takes the grid steps that shrink what those values absorb, seeing them at an allowance
+      // of the grid, so that they land nearer their decimals; then they meet every condition
+      // exactly. They meet
+      // the variance as any other: p' R p of the weights, which is the variance of the
+      // responses once those values are responses too.
+      if (f.recipe.off_grid_lattice)
+        lattice_fix(states_variance(f) ? with_weights_variance(sys, sys.weights(map.predictors(units))) : sys, map,
+                    units, allowances(map, units, {}, f.recipe.tolerance_share), 1.0, out);
+      worst = correct(sys, map, units, allowances(map, units, out.off_grid, f.recipe.tolerance_share), y, held);
+      if (states_variance(f))
+        worst = correct_weights_variance(sys, map, units, allowances(map, units, out.off_grid, f.recipe.tolerance_share),
+                                         y, out);
     } else if (states_variance(f)) {
       // The variance of the responses on its tangent for the lattice, less the curvature of
       // the last round's steps; exactly for the correction.
