@@ -29,6 +29,27 @@ sample_level_table build_sample_levels(const double* s, int n, int d) {
   return table;
 }
 
+term_sharing_table build_term_sharing(const sample_level_table& table, const sample_level_table& source,
+                                      const std::vector<int>& column) {
+  const int d = static_cast<int>(table.start.size()) - 1;
+  term_sharing_table sharing{std::vector<int>(static_cast<std::size_t>(d), -1),
+                             std::vector<std::uint16_t>(table.value.size(), no_shared_level)};
+  for (int k = 0; k < d; ++k) {
+    const int j = column[k];
+    if (j < 0) continue;
+    std::unordered_map<std::uint64_t, std::uint16_t> at;
+    if (source.start[j + 1] > no_shared_level) throw std::length_error("too many source values for 16-bit levels");
+    for (int m = source.start[j]; m < source.start[j + 1]; ++m)
+      at.try_emplace(std::bit_cast<std::uint64_t>(source.value[m]), static_cast<std::uint16_t>(m));
+    for (int l = table.start[k]; l < table.start[k + 1]; ++l)
+      if (const auto found = at.find(std::bit_cast<std::uint64_t>(table.value[l])); found != at.end()) {
+        sharing.level[l] = found->second;
+        sharing.column[k] = j;
+      }
+  }
+  return sharing;
+}
+
 namespace {
 
 bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }

@@ -80,6 +80,20 @@ struct sample_level_table {
 // Throws std::length_error when the distinct values do not fit 16-bit positions.
 sample_level_table build_sample_levels(const double* s, int n, int d);
 
+// Owning form of a term_sharing map, as the generator builds it.
+struct term_sharing_table {
+  std::vector<int> column;
+  std::vector<std::uint16_t> level;
+  term_sharing view(const sample_levels& source) const { return {&source, column.data(), level.data()}; }
+};
+
+// The map of TABLE's values onto SOURCE's: input k of TABLE is SOURCE's column COLUMN[k]
+// (-1: none), and each of its values is shared where that column holds the same bits. An
+// input none of whose values is shared keeps no column, so that its terms never touch
+// SOURCE's cache.
+term_sharing_table build_term_sharing(const sample_level_table& table, const sample_level_table& source,
+                                      const std::vector<int>& column);
+
 // The row of each of the N points of S (column by column, n x d) in TABLE (rows x d, column
 // by column), bit for bit; empty when a point is no row of it.
 std::vector<int> rows_in_table(const double* s, int n, const double* table, int rows, int d);

@@ -198,36 +198,34 @@ TEST(SurrogateModel, SharedTermsGiveThePlainBits) {
   std::mt19937_64 random(17);
   std::vector<double> source_s(gn * source_d), own_s(gn * own_d), gbeta(source_d + 1, 0.0);
   for (double& v : source_s) v = static_cast<double>(random() % 6) / 4.0;
-  // Inputs 1 and 3 of the own table are the source's columns 4 and 1 (their values, and a
-  // few of their own), input 2 is the source's column 2 with none of its values, input 4 is
+  // Inputs 1 and 4 of the own table are the source's columns 4 and 1 (their values, and a
+  // few of their own), input 2 is the source's column 2 with none of its values, input 3 is
   // fixed.
   const int column[own_d] = {3, 1, -1, 0};
   for (int i = 0; i < gn; ++i) {
     own_s[i] = i % 4 == 0 ? 2.5 : source_s[i + 3 * gn];
-    own_s[i + gn] = 0.5 + 0.125 * (i % 3);
+    own_s[i + gn] = 0.375 + 0.25 * (i % 3);  // never a multiple of 0.25, as the source's values are
     own_s[i + 2 * gn] = 0.75;
     own_s[i + 3 * gn] = source_s[(i * 5) % gn];
   }
   gbeta[0] = -1.5;
   const sample_level_table source_table = build_sample_levels(source_s.data(), gn, source_d);
   const sample_level_table own_table = build_sample_levels(own_s.data(), gn, own_d);
-  std::vector<std::uint16_t> shared_level(own_table.value.size(), no_shared_level);
-  for (int k = 0; k < own_d; ++k)
-    for (int l = own_table.start[k]; l < own_table.start[k + 1]; ++l)
-      for (int m = column[k] >= 0 ? source_table.start[column[k]] : 0; column[k] >= 0 && m < source_table.start[column[k] + 1]; ++m)
-        if (bits(source_table.value[m]) == bits(own_table.value[l])) shared_level[l] = static_cast<std::uint16_t>(m);
+  term_sharing_table map = build_term_sharing(own_table, source_table, {column, column + own_d});
+  ASSERT_EQ(map.column[1], -1);  // none of its values is shared
+  map.column[1] = column[1];     // as a map may still name the column: its terms are all its own
   static distance_cache_storage<source_d, 64> source_storage;
   static distance_cache_storage<own_d, 64> own_storage;
   sample_levels source_levels = source_table.view();
   source_levels.cache = [] { return source_storage.view(); };
-  const term_sharing sharing{&source_levels, column, shared_level.data()};
+  const term_sharing sharing = map.view(source_levels);
   sample_levels own_levels = own_table.view();
   own_levels.cache = [] { return own_storage.view(); };
   own_levels.shared = &sharing;
-  const int shared_values = static_cast<int>(std::count_if(shared_level.begin(), shared_level.end(),
+  const int shared_values = static_cast<int>(std::count_if(map.level.begin(), map.level.end(),
                                                            [](std::uint16_t l) { return l != no_shared_level; }));
   ASSERT_GT(shared_values, 0);
-  ASSERT_LT(shared_values, static_cast<int>(shared_level.size()));
+  ASSERT_LT(shared_values, static_cast<int>(map.level.size()));
 
   std::vector<double> gtheta(source_d), gpcoef(gn);
   for (double& v : gtheta) v = 0.05 + static_cast<double>(random() % 100) / 100.0;
@@ -420,6 +418,23 @@ TEST(SampleLevels, TellsValuesApartByTheirBits) {
   for (int i = 0; i < 4; ++i)
     for (int k = 0; k < 2; ++k)
       EXPECT_EQ(bits(table.value[table.level[i * 2 + k]]), bits(column_major[i + k * 4]));
+}
+
+// A value is shared where the column its input is taken from holds the same bits: 0.3 is
+// found, 0.1 + 0.2 and -0.0 are not values of that column, and an input none of whose values
+// is found, or that is taken from no column, keeps none.
+TEST(SampleLevels, SharingMapsValuesByTheirBits) {
+  // Source: column 1 {0.3, 0.0, 1.0}, column 2 {2.0, 0.3}.
+  const double source_s[] = {0.3, 0.0, 1.0, 2.0, 0.3, 2.0};
+  // Own: column 1 from source column 2 {0.3, 0.1 + 0.2, 2.0}, column 2 from source column 1
+  // {-0.0, 1.0, 0.0}, column 3 from source column 2 {5.0}, column 4 fixed {0.3}.
+  const double own_s[] = {0.3, 0.1 + 0.2, 2.0, -0.0, 1.0, 0.0, 5.0, 5.0, 5.0, 0.3, 0.3, 0.3};
+  const sample_level_table source = build_sample_levels(source_s, 3, 2);
+  const sample_level_table own = build_sample_levels(own_s, 3, 4);
+  const term_sharing_table map = build_term_sharing(own, source, {1, 0, 1, -1});
+  EXPECT_EQ(map.column, (std::vector<int>{1, 0, -1, -1}));
+  constexpr std::uint16_t none = no_shared_level;
+  EXPECT_EQ(map.level, (std::vector<std::uint16_t>{4, none, 3, none, 2, 1, none, none}));
 }
 
 }  // namespace
