@@ -26,6 +26,7 @@
 #include "datagen/sets/pool_sets.h"
 #include "datagen/sets/trend_end_pins.h"
 #include "datagen/weights/fixed_tail_redraw.h"
+#include "driver/problem_tables.h"
 
 namespace quivane::datagen {
 namespace {
@@ -104,28 +105,59 @@ int targets_held(const property_report& report, int& total) {
   return held;
 }
 
-// The levels of a set; one whose points are all rows of PARENT's table (a made set of the
-// same inputs, or nullptr) shares that table's levels and distance cache.
-std::string set_levels_source(const std::string& array, int points, int inputs, const std::vector<double>& s,
-                              const made_set* parent) {
-  if (parent != nullptr && parent->inputs == inputs) {
-    const std::vector<int> rows = rows_in_table(s.data(), points, parent->s.data(), parent->points, inputs);
-    if (!rows.empty())
-      return selection_levels_source(array + "_levels", "sample_set_" + parent->name + "_levels",
-                                     build_sample_levels(parent->s.data(), parent->points, inputs), rows);
+// The column of the 544 points' table (the design values, xopt) that each input of a set on
+// an input map takes: design value j for a map entry j > 0, none (-1) for a fixed value;
+// empty for a set on no map.
+std::vector<int> design_value_columns(const std::string& set, int inputs) {
+  struct input_map {
+    const char* set;
+    void (*get)(int*);
+    int inputs;
+  };
+  static constexpr input_map maps[] = {{"g1", get_uuuu2opt, n_uuuu},
+                                       {"g2", get_eeee2opt, n_eeee},
+                                       {"g7", get_ssss2opt, n_ssss_inputs},
+                                       {"g56", get_rrrr2opt, n_rrrr}};
+  for (const input_map& m : maps) {
+    if (set != m.set) continue;
+    if (m.inputs != inputs) throw std::logic_error("set " + set + " does not have the inputs of its map");
+    std::vector<int> column(static_cast<std::size_t>(m.inputs));
+    m.get(column.data());
+    for (int& j : column) j = j > 0 ? j - 1 : -1;
+    return column;
   }
-  return levels_source(array + "_levels", build_sample_levels(s.data(), points, inputs), inputs);
+  return {};
+}
+
+// The levels of set NAME. With TABLE (the 544 points as made, or nullptr): a set whose points
+// are all rows of it shares its levels and distance cache; a set on an input map takes the
+// terms of the values it shares with the table's columns.
+std::string set_levels_source(const std::string& name, int points, int inputs, const std::vector<double>& s,
+                              const made_set* table) {
+  const std::string levels = "sample_set_" + name + "_levels";
+  const sample_level_table own = build_sample_levels(s.data(), points, inputs);
+  if (table == nullptr) return levels_source(levels, own, inputs);
+  const sample_level_table source = build_sample_levels(table->s.data(), table->points, table->inputs);
+  const std::string source_levels = "sample_set_" + table->name + "_levels";
+  if (table->inputs == inputs) {
+    const std::vector<int> rows = rows_in_table(s.data(), points, table->s.data(), table->points, inputs);
+    if (!rows.empty()) return selection_levels_source(levels, source_levels, source, rows);
+  }
+  const std::vector<int> columns = design_value_columns(name, inputs);
+  if (columns.empty()) return levels_source(levels, own, inputs);
+  const term_sharing_table sharing = build_term_sharing(own, source, columns);
+  return levels_source(levels, own, inputs, &sharing, source_levels);
 }
 
 std::string sample_set_source(const std::string& name, int points, int inputs, const std::string& facts,
-                              const std::vector<double>& s, const made_set* parent = nullptr) {
+                              const std::vector<double>& s, const made_set* table = nullptr) {
   const std::string array = "sample_set_" + name;
   return banner("Sample set of constraint model " + name + " and its group: " + std::to_string(points) +
                     " points x " + std::to_string(inputs) + " inputs, column by column.",
                 facts_hash(facts)) +
          "#include <cstdint>\n\n#include \"models/model_data.h\"\n\nnamespace quivane {\n\n" +
          double_array(array, s.data(), static_cast<int>(s.size())) + "\n" +
-         set_levels_source(array, points, inputs, s, parent) + "\n}  // namespace quivane\n";
+         set_levels_source(name, points, inputs, s, table) + "\n}  // namespace quivane\n";
 }
 
 // The weights depend on the sample set too, so the model's hash covers the set's text.
@@ -230,8 +262,9 @@ bool make_models(const std::vector<model_entry>& all_models, const model_filter&
 // it; returns whether every binding property holds. The pool draws the rows of the fixed
 // tails of g13, g43 and g48 again until their outputs stated bit for bit are within reach,
 // after it has brought the cells behind the stated ends of the trends of g42 and g44 to
-// their levels.
-bool make_pool_files(const point_table& g1, const model_filter& wanted,
+// their levels. The sets EARLIER, made before the pool, are written once its 544 points
+// are made, whose terms they take.
+bool make_pool_files(const point_table& g1, const std::vector<made_set>& earlier, const model_filter& wanted,
                      std::vector<std::pair<std::string, std::string>>& files) {
   pool_redraw redraw = fixed_tail_redraw(pool_tail_models());
   redraw.pins = trend_end_pins;
@@ -263,6 +296,9 @@ bool make_pool_files(const point_table& g1, const model_filter& wanted,
     const sample_level_table levels = build_sample_levels(set.s.data(), set.points, set.inputs);
     ok = make_models(entry->models, wanted, set.facts_text, set.s, levels.view(), files) && ok;
   }
+  for (const made_set& set : earlier)
+    files.emplace_back("sample_set_" + set.name + ".cpp", sample_set_source(set.name, set.points, set.inputs,
+                                                                            set.facts_text, set.s, &made.sets.front()));
   return ok;
 }
 
@@ -277,6 +313,7 @@ int run(const std::string& out_dir, const model_filter& wanted) {
     if (!known.contains(name)) throw std::invalid_argument("no model named " + name + " is catalogued");
   std::vector<std::pair<std::string, std::string>> files;
   std::vector<double> g1_table;
+  std::vector<made_set> earlier;
   for (const sample_set_entry& set : catalogue()) {
     const auto t0 = std::chrono::steady_clock::now();
     const sample_set_facts& set_facts = set.facts();
@@ -286,13 +323,12 @@ int run(const std::string& out_dir, const model_filter& wanted) {
     std::printf("sample set %s: built in %.2f s\n", set.name.c_str(), seconds_since(t0));
     if (!all_binding_hold(check_sample_set(set_facts, s.data()))) return 1;
     const std::string set_text = sample_set_banner_text(set_facts, set_options);
-    files.emplace_back("sample_set_" + set.name + ".cpp",
-                       sample_set_source(set.name, set_facts.points, set_facts.inputs, set_text, s));
+    earlier.push_back({set.name, set_facts.points, set_facts.inputs, s, set_text});
     if (set.name == "g1") g1_table = s;
 
     if (!make_models(set.models, wanted, set_text, s, level_table.view(), files)) return 1;
   }
-  if (!make_pool_files({253, 91, g1_table.data()}, wanted, files)) return 1;
+  if (!make_pool_files({253, 91, g1_table.data()}, earlier, wanted, files)) return 1;
   for (const auto& [name, text] : files) write_file(out_dir + "/" + name, text);
   return 0;
 }
