@@ -3,8 +3,9 @@
 // inside and outside the range of the points, and at zero, huge and non-finite inputs; in
 // calls of many models in turn, whose shared distance terms must follow the input; and at
 // designs inside and outside the bounds, as func gives them to the models. The
-// committed levels must also describe the set: each point's level is its coordinate, and a
-// term taken from another table is the term of the same value there.
+// committed levels must also describe the set: each point's level is its coordinate, a
+// term taken from another table is the term of the same value there, and a set on an input
+// map takes every term the 544 points' table holds of its design values.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "driver/problem_tables.h"
+#include "models/model_data.h"
 #include "models/model_groups.h"
 #include "models/model_table.h"
 #include "tests/bit_patterns.h"
@@ -230,6 +232,47 @@ TEST(ModelGroups, CallsInConstraintOrderGiveThePlainBits) {
     }
 }
 
+// The input map of a constraint's input vector: design value j for an entry j > 0, the
+// fixed value aaaa(-j) otherwise; empty for the models that take xopt itself.
+std::vector<int> input_map(int constraint) {
+  const auto map = [](void (*get)(int*), int count) {
+    std::vector<int> m(static_cast<std::size_t>(count));
+    get(m.data());
+    return m;
+  };
+  if (constraint == 1) return map(get_uuuu2opt, n_uuuu);
+  if (constraint <= 6) return map(get_eeee2opt, n_eeee);
+  if (constraint <= 9) return map(get_ssss2opt, n_ssss_inputs);
+  return constraint <= 55 ? std::vector<int>() : map(get_rrrr2opt, n_rrrr);
+}
+
+// A set on an input map takes from the 544 points' table the term of each of its values
+// that the table's column of the same design value holds, and forms only the others: a run
+// then forms those terms once. (A term taken from any column of the same value would have
+// the plain bits as well; only this test sees a map that misses one.)
+TEST(ModelForms, SetsOnInputMapsTakeTheTermsOfTheDesignValuesTable) {
+  const sample_levels& table = sample_set_g10_levels;
+  for (const model_info& m : computed_models()) {
+    const std::vector<int> map = input_map(m.number);
+    if (map.empty()) continue;
+    const term_sharing* shared = m.data->levels->shared;
+    ASSERT_NE(shared, nullptr) << "g" << m.number;
+    ASSERT_EQ(shared->source, &table) << "g" << m.number;
+    for (int k = 0; k < m.inputs; ++k) {
+      std::set<std::uint64_t> held;
+      for (int l = map[k] > 0 ? table.start[map[k] - 1] : 0; map[k] > 0 && l < table.start[map[k]]; ++l)
+        held.insert(bits(table.value[l]));
+      bool any = false;
+      for (int l = m.data->levels->start[k]; l < m.data->levels->start[k + 1]; ++l) {
+        const bool taken = shared->level[l] != no_shared_level;
+        EXPECT_EQ(taken, held.contains(bits(m.data->levels->value[l]))) << "g" << m.number << " input " << k + 1;
+        any = any || taken;
+      }
+      EXPECT_EQ(shared->column[k], any ? map[k] - 1 : -1) << "g" << m.number << " input " << k + 1;
+    }
+  }
+}
+
 // The model input vectors of design X (0 = lower bound, 1 = upper bound), as func forms
 // them: X scaled onto the bounds, then taken through the four input maps.
 struct design_inputs {
@@ -237,23 +280,18 @@ struct design_inputs {
 
   explicit design_inputs(const std::vector<double>& x) : xopt(n_design) {
     double xlow[n_design], xupp[n_design], glim[n_constraints], aaaa[n_design];
-    int uuuu[n_uuuu], eeee[n_eeee], ssss[n_ssss_inputs], rrrr[n_rrrr];
     get_bbbb(xlow, xupp, glim);
     get_aaaa(aaaa);
-    get_uuuu2opt(uuuu);
-    get_eeee2opt(eeee);
-    get_ssss2opt(ssss);
-    get_rrrr2opt(rrrr);
     for (int i = 0; i < n_design; ++i) xopt[i] = ((xupp[i] - xlow[i]) * x[i]) + xlow[i];
-    const auto mapped = [&](const int* map, int count) {
-      std::vector<double> v(count);
-      for (int k = 0; k < count; ++k) v[k] = map[k] > 0 ? xopt[map[k] - 1] : aaaa[-map[k] - 1];
+    const auto mapped = [&](const std::vector<int>& map) {
+      std::vector<double> v(map.size());
+      for (std::size_t k = 0; k < map.size(); ++k) v[k] = map[k] > 0 ? xopt[map[k] - 1] : aaaa[-map[k] - 1];
       return v;
     };
-    xuuuu = mapped(uuuu, n_uuuu);
-    xeeee = mapped(eeee, n_eeee);
-    xssss = mapped(ssss, n_ssss_inputs);
-    xrrrr = mapped(rrrr, n_rrrr);
+    xuuuu = mapped(input_map(1));
+    xeeee = mapped(input_map(2));
+    xssss = mapped(input_map(7));
+    xrrrr = mapped(input_map(56));
   }
 
   const std::vector<double>& of(int constraint) const {
