@@ -1,5 +1,5 @@
 // The models over one table of distinct values, in the order `func` calls them: each takes
-// its value from the pass of eight models it belongs to.
+// its value from the pass of up to sixteen models it belongs to.
 #pragma once
 
 #include "surrogate/model_group.h"

@@ -97,7 +97,7 @@ template <int V>
                                                 int d, const lane_model* lane, int count, pass_rows pass,
                                                 double* out) {
   constexpr int width = 4 * V;
-  constexpr int points = V == 1 ? 8 : 4;
+  constexpr int points = V == 1 ? 8 : V == 2 ? 4 : 2;
   for (int k = 0; k < d; ++k)
     for (int j = 0; j < width; ++j) work.theta[k * width + j] = j < count ? lane[j].theta[k] : 0.0;
   // A lane that keeps its sums has the next slot of pass.n sums, so that the kept sums of
@@ -109,17 +109,19 @@ template <int V>
     yj[j] = trend_value(lane[j].beta, xin, d);
     kept[j] = lane[j].rows != pass.rows ? work.sum + static_cast<std::size_t>(slots++) * pass.n : nullptr;
   }
-  for (int i0 = 0; i0 < pass.n; i0 += points) {
-    double s[points][width];
-    block_sums<V, points>(levels.level, pass, d, i0, work.theta, term, s);
-    const int block = std::min(points, pass.n - i0);
+  // The sums of a chunk of rows first, then each lane's terms of the chunk in one run.
+  constexpr int chunk = 16;
+  for (int c0 = 0; c0 < pass.n; c0 += chunk) {
+    double s[chunk][width];
+    const int rows = std::min(chunk, pass.n - c0);
+    for (int p = 0; p < rows; p += points) block_sums<V, points>(levels.level, pass, d, c0 + p, work.theta, term, s + p);
     for (int j = 0; j < count; ++j) {
       if (kept[j] != nullptr) {
-        for (int p = 0; p < block; ++p) kept[j][i0 + p] = s[p][j];
+        for (int p = 0; p < rows; ++p) kept[j][c0 + p] = s[p][j];
         continue;
       }
-      const int end = std::min(block, lane[j].nused - i0);
-      for (int p = 0; p < end; ++p) yj[j] = add_correlation_term(yj[j], lane[j].pcoef[i0 + p], lane[j].evp, s[p][j]);
+      const int end = std::min(rows, lane[j].nused - c0);
+      for (int p = 0; p < end; ++p) yj[j] = add_correlation_term(yj[j], lane[j].pcoef[c0 + p], lane[j].evp, s[p][j]);
     }
   }
   for (int j = 0; j < count; ++j) {
@@ -138,8 +140,12 @@ template <int V>
   if (d > max_lane_inputs || pass.n > max_lane_points || count < 1 || count > max_lanes) return false;
   if (count <= 4)
     pass_outputs<1>(levels, term, xin, d, lane, count, pass, out);
-  else
+  else if (count <= 8)
     pass_outputs<2>(levels, term, xin, d, lane, count, pass, out);
+  else if (count <= 12)
+    pass_outputs<3>(levels, term, xin, d, lane, count, pass, out);
+  else
+    pass_outputs<4>(levels, term, xin, d, lane, count, pass, out);
   return true;
 }
 

@@ -1,4 +1,4 @@
-// The values of up to eight models over one table of distinct values, formed in one pass
+// The values of up to sixteen models over one table of distinct values, formed in one pass
 // over the table's rows: a vector of lanes holds one point sum of each model, each lane
 // adding its model's products theta(k) * term in input order, as the model's own loop
 // would, so every sum, and with it every value, keeps the plain loops' bits. One pass then
@@ -9,7 +9,7 @@
 
 namespace quivane {
 
-inline constexpr int max_lanes = 8;
+inline constexpr int max_lanes = 16;
 inline constexpr int max_lane_inputs = 128;
 inline constexpr int max_lane_points = 1024;
 

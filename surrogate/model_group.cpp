@@ -27,8 +27,8 @@ thread_local group_storage held;
 bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 // The members of MEMBER's pass into PASS, in call order; returns their count. The members
-// of one row selection form passes of eight in call order; what each selection leaves
-// after its full passes joins, in call order, passes of eight over all the table's rows.
+// of one row selection form passes of max_lanes in call order; what each selection leaves
+// after its full passes joins, in call order, passes of max_lanes over all the table's rows.
 int pass_of(const model_group& group, int member, int* pass) {
   const int* rows[max_group_members];
   int rank[max_group_members] = {}, kind[max_group_members] = {}, size[max_group_members] = {};

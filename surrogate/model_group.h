@@ -1,8 +1,8 @@
 // The models over one table of distinct values, in the order they are called. Their values
-// are formed eight models at a time (lane_outputs), by the first of the eight to be called:
+// are formed sixteen models at a time (lane_outputs), by the first of them to be called:
 // the others find their values ready while the input stays the same bit for bit. The models
 // of an ordered selection of the table's rows belong to the table's group: those of one
-// selection form passes of eight over its rows, and what each selection leaves over joins
+// selection form passes of sixteen over its rows, and what each selection leaves over joins
 // passes over all the table's rows.
 #pragma once
 

@@ -265,15 +265,15 @@ TEST(SurrogateModel, SharedTermsGiveThePlainBits) {
   }
 }
 
-// Models of one group take their values from passes of eight: 21 members of seven inputs
-// (not a multiple of four) over one table of 21 rows (not a multiple of eight), seven on the
-// table's rows and fourteen on a selection of them in another order (one pass of its own,
+// Models of one group take their values from passes of sixteen: 27 members of seven inputs
+// (not a multiple of four) over one table of 21 rows (not a multiple of eight), nine on the
+// table's rows and eighteen on a selection of them in another order (one pass of its own,
 // the rest in passes over all rows), with their own weights, nused and outputs, give the
 // plain bits whether a pass is formed by the call at hand or found from a mate's call on
 // the same input. A member of another exponent makes its pass fail, and every member of it
 // then forms its value alone.
 TEST(SurrogateModel, GroupedModelsGiveThePlainBits) {
-  constexpr int gd = 7, gn = 21, members = 21;
+  constexpr int gd = 7, gn = 21, members = 27;
   std::mt19937_64 random(31);
   std::vector<double> table_s(gn * gd), gs(gn * gd), gbeta(gd + 1, 0.0);
   for (double& v : table_s) v = static_cast<double>(random() % 9) / 8.0;
@@ -325,29 +325,35 @@ TEST(SurrogateModel, GroupedModelsGiveThePlainBits) {
   std::vector<int> in_call_order(members);
   for (int j = 0; j < members; ++j) in_call_order[j] = j;
   check(in_call_order, inputs);
-  check({20, 10, 5, 3, 0, 19, 9, 4, 1, 2, 8, 3, 3, 10, 14, 11, 12, 13, 15, 16, 17, 18, 7, 6}, inputs);
+  check({20, 10, 5, 3, 0, 19, 9, 4, 1, 2, 8, 3, 3, 10, 14, 11, 12, 13, 26, 15, 16, 17, 18, 7, 6, 22}, inputs);
   data[2].p = 1.5;  // a pass no longer shares an exponent
   check(in_call_order, inputs);
 }
 
 // The values of a pass, on either instruction set, are each lane's value formed alone in
 // the stated order, bit for bit: over a table with tails in rows and inputs, terms that span
-// many binades, infinite and NaN terms, lanes of their own weights, nused, output and rows,
-// and passes of one to eight lanes whose rows are shared or differ.
+// many binades (most points' correlation terms neither 0 nor 1), an infinite term in row 31
+// and a NaN term in row 45 (so that the lanes that read them differ from those that do not),
+// lanes of their own weights, nused, output and rows, and passes of one to sixteen lanes
+// whose rows are shared or differ.
 TEST(SurrogateModel, LaneOutputsAreEachLanesValueOnEitherInstructionSet) {
   constexpr int gd = 11, rows_in_table = 45, levels_per_input = 6;
   std::mt19937_64 random(5);
+  // The last level of each input is read only where set below.
   std::vector<std::uint16_t> level(rows_in_table * gd);
   for (int i = 0; i < rows_in_table; ++i)
     for (int k = 0; k < gd; ++k)
-      level[i * gd + k] = static_cast<std::uint16_t>(k * levels_per_input + random() % levels_per_input);
+      level[i * gd + k] = static_cast<std::uint16_t>(k * levels_per_input + random() % (levels_per_input - 1));
   const auto scaled = [&](int digits, int binades, int lowest) {
     return std::ldexp(static_cast<double>(random() % digits) + 1.0, static_cast<int>(random() % binades) + lowest);
   };
   std::vector<double> term(gd * levels_per_input);
-  for (double& v : term) v = scaled(100000, 60, -40);
-  term[3] = INFINITY;
-  term[20] = std::nan("");
+  for (double& v : term) v = scaled(100000, 30, -52);
+  constexpr int last = levels_per_input - 1;
+  term[last] = INFINITY;
+  level[30 * gd] = last;
+  term[3 * levels_per_input + last] = std::nan("");
+  level[44 * gd + 3] = 3 * levels_per_input + last;
   std::vector<int> selection(rows_in_table - 4);
   for (std::size_t i = 0; i < selection.size(); ++i) selection[i] = static_cast<int>((i * 7) % rows_in_table);
   const std::vector<double> xin = {0.5, -1.25, 2.0, 0.0, 3.5, -0.75, 1.0, 0.25, -2.0, 1.5, 0.125};
@@ -367,7 +373,8 @@ TEST(SurrogateModel, LaneOutputsAreEachLanesValueOnEitherInstructionSet) {
     lane[j] = {rows_in_table - 2 * j, j % 2, lane_theta[j].data(), 0.0, lane_beta[j].data(), lane_pcoef[j].data(),
                0.75, nullptr};
   }
-  // Each lane alone, in the stated order.
+  // Each lane alone, in the stated order; counts its points whose term is neither 0 nor 1.
+  int telling = 0, points = 0;
   const auto alone = [&](const lane_model& m) {
     double yj = trend_value(m.beta, xin.data(), gd);
     for (int i = 0; i < m.nused; ++i) {
@@ -375,6 +382,8 @@ TEST(SurrogateModel, LaneOutputsAreEachLanesValueOnEitherInstructionSet) {
       double sum = +0.0;
       for (int k = 0; k < gd; ++k) sum = sum + m.theta[k] * term[level[row * gd + k]];
       yj = add_correlation_term(yj, m.pcoef[i], m.evp, sum);
+      telling += std::exp(-sum) > 0.0 && std::exp(-sum) < 1.0;
+      ++points;
     }
     return model_output(yj, m.uselog, m.offset);
   };
@@ -393,7 +402,7 @@ TEST(SurrogateModel, LaneOutputsAreEachLanesValueOnEitherInstructionSet) {
       }
     }
   };
-  for (const int count : {1, 3, 4, 5, 8}) {
+  for (const int count : {1, 3, 4, 5, 8, 9, 12, 13, 16}) {
     check(count, "all rows");
     for (int j = 0; j < max_lanes; ++j) {
       lane[j].rows = selection.data();
@@ -407,6 +416,8 @@ TEST(SurrogateModel, LaneOutputsAreEachLanesValueOnEitherInstructionSet) {
       lane[j].nused = rows_in_table - 2 * j;
     }
   }
+  // The fixture tells sums apart: most points' terms are neither 0 nor 1.
+  EXPECT_GT(telling, points / 2) << telling << " of " << points;
 }
 
 TEST(SampleLevels, TellsValuesApartByTheirBits) {
