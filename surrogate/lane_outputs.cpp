@@ -1,7 +1,6 @@
 #include "surrogate/lane_outputs.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -53,7 +52,7 @@ pass_rows rows_of_pass(const lane_model* lane, int count) {
 
 // The sums of POINTS rows of the pass from row I0 on (rows past the last repeat it; their
 // sums are not read), V vectors of four lanes each: S[p][j] is lane j's sum of row I0 + p.
-// Each lane adds its products in input order; four levels of a row come in one load.
+// Each lane adds its products in input order; each level is read where its term is.
 template <int V, int POINTS>
 [[gnu::always_inline]] inline void block_sums(const std::uint16_t* level, pass_rows pass, int d, int i0,
                                               const double* theta, const double* term, double (*s)[4 * V]) {
@@ -66,20 +65,14 @@ template <int V, int POINTS>
   for (auto& point : acc)
     for (lanes& a : point) a = lanes{+0.0, +0.0, +0.0, +0.0};
   int k = 0;
-  if constexpr (std::endian::native == std::endian::little)
-    for (; k + 4 <= d; k += 4) {
-      lanes t[4][V];
-      std::memcpy(t, theta + k * 4 * V, sizeof t);
+  for (; k + 4 <= d; k += 4) {
+    lanes t[4][V];
+    std::memcpy(t, theta + k * 4 * V, sizeof t);
 #pragma GCC unroll 8
-      for (int p = 0; p < POINTS; ++p) {
-        std::uint64_t w;
-        std::memcpy(&w, l[p] + k, sizeof w);
-        for (int v = 0; v < V; ++v) add_products(acc[p][v], t[0][v], term[w & 0xffffu]);
-        for (int v = 0; v < V; ++v) add_products(acc[p][v], t[1][v], term[(w >> 16) & 0xffffu]);
-        for (int v = 0; v < V; ++v) add_products(acc[p][v], t[2][v], term[(w >> 32) & 0xffffu]);
-        for (int v = 0; v < V; ++v) add_products(acc[p][v], t[3][v], term[w >> 48]);
-      }
-    }
+    for (int p = 0; p < POINTS; ++p)
+      for (int c = 0; c < 4; ++c)
+        for (int v = 0; v < V; ++v) add_products(acc[p][v], t[c][v], term[l[p][k + c]]);
+  }
   for (; k < d; ++k) {
     lanes t[V];
     std::memcpy(t, theta + k * 4 * V, sizeof t);
@@ -88,6 +81,14 @@ template <int V, int POINTS>
       for (int v = 0; v < V; ++v) add_products(acc[p][v], t[v], term[l[p][k]]);
   }
   for (int p = 0; p < POINTS; ++p) std::memcpy(s[p], acc[p], sizeof acc[p]);
+}
+
+// YJ plus the terms of COUNT points in their order, from PCOEF and the sums S[0], S[STRIDE],
+// ...: a function of its own, so that the values a call of exp clobbers are few.
+[[gnu::noinline]] double add_correlation_terms(double yj, const double* pcoef, double evp, const double* s, int stride,
+                                               int count) {
+  for (int p = 0; p < count; ++p) yj = add_correlation_term(yj, pcoef[p], evp, s[static_cast<std::size_t>(p) * stride]);
+  return yj;
 }
 
 // One pass of V vectors of lanes: the trends, the sums a block of rows at a time, each
@@ -121,7 +122,7 @@ template <int V>
         continue;
       }
       const int end = std::min(rows, lane[j].nused - c0);
-      for (int p = 0; p < end; ++p) yj[j] = add_correlation_term(yj[j], lane[j].pcoef[c0 + p], lane[j].evp, s[p][j]);
+      if (end > 0) yj[j] = add_correlation_terms(yj[j], lane[j].pcoef + c0, lane[j].evp, &s[0][j], width, end);
     }
   }
   for (int j = 0; j < count; ++j) {
