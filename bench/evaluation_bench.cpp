@@ -105,17 +105,15 @@ void exp_calls(benchmark::State& state) {
   state.counters["calls"] = calls;
 }
 
-// As many pow calls as the program's form makes per evaluation: one per distinct value of
-// every table of distinct values (tables shared between sets counted once), but for the
-// values whose terms a table takes from another.
+// As many pow calls as the program's form makes per evaluation: one per value that a table
+// of distinct values forms itself (tables shared between sets counted once; a table in
+// another's term space forms only the values that follow the other's).
 void pow_calls(benchmark::State& state) {
-  std::set<const double*> tables;
+  std::set<const std::uint16_t*> tables;
   int calls = 0;
   for (const model_info& m : computed_models()) {
     const sample_levels& levels = *m.data->levels;
-    if (!tables.insert(levels.value).second) continue;
-    for (int l = 0; l < levels.start[m.inputs]; ++l)
-      calls += levels.shared != nullptr && levels.shared->level[l] != no_shared_level ? 0 : 1;
+    if (tables.insert(levels.level).second) calls += levels.start[m.inputs] - levels.start[0];
   }
   std::vector<double> args(static_cast<std::size_t>(calls));
   for (std::size_t i = 0; i < args.size(); ++i) args[i] = 1.5 * static_cast<double>(i % 991) / 991.0;

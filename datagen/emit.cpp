@@ -46,7 +46,7 @@ template std::string integer_array<std::uint16_t>(std::string_view, std::string_
 namespace {
 
 // The declarations that give a table's level arrays and cache external linkage, so that
-// the sets selected from it can share them.
+// the sets selected from it or placed in its term space can share them.
 std::string level_declarations(const std::string& base, const sample_level_table& table) {
   return "extern const int " + base + "_start[" + std::to_string(table.start.size()) + "];\n" +
          "extern const double " + base + "_value[" + std::to_string(table.value.size()) + "];\n" +
@@ -54,21 +54,9 @@ std::string level_declarations(const std::string& base, const sample_level_table
          "distance_cache " + base + "_cache();\n";
 }
 
-// The map of a table's values onto SOURCE's, and the `term_sharing` BASE_sharing over it.
-std::string sharing_source(const std::string& base, const term_sharing_table& sharing, std::string_view source) {
-  const std::string from(source);
-  return "\nextern const sample_levels " + from + ";\n\n" +
-         integer_array("int", base + "_source_column", sharing.column.data(), static_cast<int>(sharing.column.size())) +
-         integer_array("std::uint16_t", base + "_source_level", sharing.level.data(),
-                       static_cast<int>(sharing.level.size())) +
-         "const term_sharing " + base + "_sharing = {&" + from + ", " + base + "_source_column, " + base +
-         "_source_level};\n";
-}
-
 }  // namespace
 
-std::string levels_source(std::string_view name, const sample_level_table& table, int d,
-                          const term_sharing_table* sharing, std::string_view source) {
+std::string levels_source(std::string_view name, const sample_level_table& table, int d) {
   const std::string base(name);
   const std::string count = std::to_string(table.value.size());
   return level_declarations(base, table) + "\n" +
@@ -76,12 +64,24 @@ std::string levels_source(std::string_view name, const sample_level_table& table
          double_array(base + "_value", table.value.data(), static_cast<int>(table.value.size())) +
          integer_array("std::uint16_t", base + "_level", table.level.data(),
                        static_cast<int>(table.level.size())) +
-         (sharing != nullptr ? sharing_source(base, *sharing, source) : std::string()) +
          "\nnamespace {\nthread_local distance_cache_storage<" + std::to_string(d) + ", " + count + "> " + base +
          "_terms;\n}  // namespace\n\ndistance_cache " + base + "_cache() { return " + base +
          "_terms.view(); }\n\nconst sample_levels " + base + " = {" + base + "_start, " + base + "_value, " + base +
-         "_level, nullptr, " + base + "_cache" + (sharing != nullptr ? ", &" + base + "_sharing" : std::string()) +
-         "};\n";
+         "_level, nullptr, " + base + "_cache};\n";
+}
+
+std::string shared_levels_source(std::string_view name, const shared_level_table& table, int d,
+                                 std::string_view source, const sample_level_table& source_table) {
+  const std::string base(name), from(source);
+  return level_declarations(from, source_table) + "extern const sample_levels " + from + ";\n\n" +
+         integer_array("int", base + "_start", table.start.data(), static_cast<int>(table.start.size())) +
+         integer_array("std::uint16_t", base + "_level", table.level.data(), static_cast<int>(table.level.size())) +
+         integer_array("int", base + "_source_column", table.column.data(), static_cast<int>(table.column.size())) +
+         "const term_sharing " + base + "_sharing = {&" + from + ", " + base + "_source_column};\n" +
+         "\nnamespace {\nthread_local distance_state_storage<" + std::to_string(d) + "> " + base +
+         "_state;\n}  // namespace\n\ndistance_cache " + base + "_cache() { return " + base + "_state.view(" + from +
+         "_cache().term); }\n\nconst sample_levels " + base + " = {" + base + "_start, " + from + "_value, " + base +
+         "_level, nullptr, " + base + "_cache, &" + base + "_sharing};\n";
 }
 
 std::string selection_levels_source(std::string_view name, std::string_view parent,

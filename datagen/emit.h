@@ -23,11 +23,17 @@ std::string integer_array(std::string_view type, std::string_view name, const T*
 
 // The distinct-value table of a sample set of D inputs, as arrays NAME_start, NAME_value,
 // NAME_level, the thread's distance cache of the table (NAME_cache) and the
-// `sample_levels` NAME that points at them. SHARING, where given, maps its values onto the
-// table whose levels are SOURCE (as levels_source wrote them): arrays NAME_source_column
-// and NAME_source_level and the `term_sharing` NAME_sharing.
-std::string levels_source(std::string_view name, const sample_level_table& table, int d,
-                          const term_sharing_table* sharing = nullptr, std::string_view source = {});
+// `sample_levels` NAME that points at them. Its cache holds a term for every value, also
+// for those that `value` holds beyond the table's own (the values of tables in its term
+// space).
+std::string levels_source(std::string_view name, const sample_level_table& table, int d);
+
+// The `sample_levels` NAME of a set of D inputs in the term space of the table whose levels
+// are SOURCE (as levels_source wrote them from SOURCE_TABLE): arrays NAME_start, NAME_level
+// and NAME_source_column, the `term_sharing` NAME_sharing and the state of its columns on
+// the thread (NAME_cache, whose terms are the source's).
+std::string shared_levels_source(std::string_view name, const shared_level_table& table, int d,
+                                 std::string_view source, const sample_level_table& source_table);
 
 // The `sample_levels` NAME of a set whose points are rows ROWS (0-based) of the table whose
 // levels are PARENT (as levels_source wrote them from PARENT_TABLE): it shares the parent's

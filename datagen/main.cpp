@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <map>
 #include <stdexcept>
 #include <set>
 #include <string>
@@ -129,35 +130,57 @@ std::vector<int> design_value_columns(const std::string& set, int inputs) {
   return {};
 }
 
-// The levels of set NAME. With TABLE (the 544 points as made, or nullptr): a set whose points
-// are all rows of it shares its levels and distance cache; a set on an input map takes the
-// terms of the values it shares with the table's columns.
-std::string set_levels_source(const std::string& name, int points, int inputs, const std::vector<double>& s,
-                              const made_set* table) {
-  const std::string levels = "sample_set_" + name + "_levels";
-  const sample_level_table own = build_sample_levels(s.data(), points, inputs);
-  if (table == nullptr) return levels_source(levels, own, inputs);
-  const sample_level_table source = build_sample_levels(table->s.data(), table->points, table->inputs);
-  const std::string source_levels = "sample_set_" + table->name + "_levels";
-  if (table->inputs == inputs) {
-    const std::vector<int> rows = rows_in_table(s.data(), points, table->s.data(), table->points, inputs);
-    if (!rows.empty()) return selection_levels_source(levels, source_levels, source, rows);
+// The term space of the design values: the 544 points' levels, whose values are followed by
+// those of each set on an input map that the 544 points' column of the same design value
+// does not hold, and each such set's levels in it.
+struct design_value_space {
+  const made_set* table = nullptr;
+  sample_level_table levels;
+  std::map<std::string, shared_level_table> on_maps;
+};
+
+// TABLE is the 544 points; SETS every other set made, in the order their values are placed.
+design_value_space design_values_of(const made_set& table, const std::vector<const made_set*>& sets) {
+  design_value_space space{&table, build_sample_levels(table.s.data(), table.points, table.inputs), {}};
+  const sample_level_table source = space.levels;
+  for (const made_set* set : sets) {
+    const std::vector<int> columns = design_value_columns(set->name, set->inputs);
+    if (columns.empty()) continue;
+    shared_level_table own = build_shared_levels(set->s.data(), set->points, set->inputs, source, columns,
+                                                 static_cast<int>(space.levels.value.size()));
+    space.levels.value.insert(space.levels.value.end(), own.value.begin(), own.value.end());
+    space.on_maps.emplace(set->name, std::move(own));
   }
-  const std::vector<int> columns = design_value_columns(name, inputs);
-  if (columns.empty()) return levels_source(levels, own, inputs);
-  const term_sharing_table sharing = build_term_sharing(own, source, columns);
-  return levels_source(levels, own, inputs, &sharing, source_levels);
+  return space;
+}
+
+// The levels of set NAME: the 544 points hold the values of SPACE; a set whose points are
+// all rows of them shares their levels and distance cache; a set on an input map lies in the
+// space; any other set has levels of its own.
+std::string set_levels_source(const std::string& name, int points, int inputs, const std::vector<double>& s,
+                              const design_value_space& space) {
+  const std::string levels = "sample_set_" + name + "_levels";
+  const made_set& table = *space.table;
+  const std::string source = "sample_set_" + table.name + "_levels";
+  if (name == table.name) return levels_source(levels, space.levels, inputs);
+  if (const auto on_map = space.on_maps.find(name); on_map != space.on_maps.end())
+    return shared_levels_source(levels, on_map->second, inputs, source, space.levels);
+  if (table.inputs == inputs) {
+    const std::vector<int> rows = rows_in_table(s.data(), points, table.s.data(), table.points, inputs);
+    if (!rows.empty()) return selection_levels_source(levels, source, space.levels, rows);
+  }
+  return levels_source(levels, build_sample_levels(s.data(), points, inputs), inputs);
 }
 
 std::string sample_set_source(const std::string& name, int points, int inputs, const std::string& facts,
-                              const std::vector<double>& s, const made_set* table = nullptr) {
+                              const std::vector<double>& s, const design_value_space& space) {
   const std::string array = "sample_set_" + name;
   return banner("Sample set of constraint model " + name + " and its group: " + std::to_string(points) +
                     " points x " + std::to_string(inputs) + " inputs, column by column.",
                 facts_hash(facts)) +
          "#include <cstdint>\n\n#include \"models/model_data.h\"\n\nnamespace quivane {\n\n" +
          double_array(array, s.data(), static_cast<int>(s.size())) + "\n" +
-         set_levels_source(name, points, inputs, s, table) + "\n}  // namespace quivane\n";
+         set_levels_source(name, points, inputs, s, space) + "\n}  // namespace quivane\n";
 }
 
 // The weights depend on the sample set too, so the model's hash covers the set's text.
@@ -263,7 +286,7 @@ bool make_models(const std::vector<model_entry>& all_models, const model_filter&
 // tails of g13, g43 and g48 again until their outputs stated bit for bit are within reach,
 // after it has brought the cells behind the stated ends of the trends of g42 and g44 to
 // their levels. The sets EARLIER, made before the pool, are written once its 544 points
-// are made, whose terms they take.
+// are made, in whose term space they lie.
 bool make_pool_files(const point_table& g1, const std::vector<made_set>& earlier, const model_filter& wanted,
                      std::vector<std::pair<std::string, std::string>>& files) {
   pool_redraw redraw = fixed_tail_redraw(pool_tail_models());
@@ -275,6 +298,10 @@ bool make_pool_files(const point_table& g1, const std::vector<made_set>& earlier
   int moving = 0;
   for (const tail_reach_model& m : pool_far_output_models()) moving += far_outputs_moved(m, made.table.s);
   std::printf("pool: %d given weights move an output stated to be the trend at a far input\n", moving);
+  std::vector<const made_set*> placed;
+  for (const made_set& set : earlier) placed.push_back(&set);
+  for (const made_set& set : made.sets) placed.push_back(&set);
+  const design_value_space space = design_values_of(made.sets.front(), placed);
   set_tables tables;
   tables.known["g1"] = g1;
   bool ok = true;
@@ -290,15 +317,14 @@ bool make_pool_files(const point_table& g1, const std::vector<made_set>& earlier
     ok = all_binding_hold(report) && ok;
     tables.known[set.name] = tables.self;
     files.emplace_back("sample_set_" + set.name + ".cpp",
-                       sample_set_source(set.name, set.points, set.inputs, set.facts_text, set.s,
-                                         &set == &made.sets.front() ? nullptr : &made.sets.front()));
+                       sample_set_source(set.name, set.points, set.inputs, set.facts_text, set.s, space));
     if (entry->models.empty()) continue;
     const sample_level_table levels = build_sample_levels(set.s.data(), set.points, set.inputs);
     ok = make_models(entry->models, wanted, set.facts_text, set.s, levels.view(), files) && ok;
   }
   for (const made_set& set : earlier)
-    files.emplace_back("sample_set_" + set.name + ".cpp", sample_set_source(set.name, set.points, set.inputs,
-                                                                            set.facts_text, set.s, &made.sets.front()));
+    files.emplace_back("sample_set_" + set.name + ".cpp",
+                       sample_set_source(set.name, set.points, set.inputs, set.facts_text, set.s, space));
   return ok;
 }
 

@@ -29,25 +29,41 @@ sample_level_table build_sample_levels(const double* s, int n, int d) {
   return table;
 }
 
-term_sharing_table build_term_sharing(const sample_level_table& table, const sample_level_table& source,
-                                      const std::vector<int>& column) {
-  const int d = static_cast<int>(table.start.size()) - 1;
-  term_sharing_table sharing{std::vector<int>(static_cast<std::size_t>(d), -1),
-                             std::vector<std::uint16_t>(table.value.size(), no_shared_level)};
+shared_level_table build_shared_levels(const double* s, int n, int d, const sample_level_table& source,
+                                       const std::vector<int>& column, int base) {
+  const sample_level_table own = build_sample_levels(s, n, d);
+  shared_level_table table{{base}, {}, std::vector<std::uint16_t>(own.level.size()),
+                           std::vector<int>(static_cast<std::size_t>(d), -1)};
+  std::vector<bool> taken(source.start.size(), false);
   for (int k = 0; k < d; ++k) {
     const int j = column[k];
-    if (j < 0) continue;
-    std::unordered_map<std::uint64_t, std::uint16_t> at;
-    if (source.start[j + 1] > no_shared_level) throw std::length_error("too many source values for 16-bit levels");
-    for (int m = source.start[j]; m < source.start[j + 1]; ++m)
-      at.try_emplace(std::bit_cast<std::uint64_t>(source.value[m]), static_cast<std::uint16_t>(m));
-    for (int l = table.start[k]; l < table.start[k + 1]; ++l)
-      if (const auto found = at.find(std::bit_cast<std::uint64_t>(table.value[l])); found != at.end()) {
-        sharing.level[l] = found->second;
-        sharing.column[k] = j;
+    std::unordered_map<std::uint64_t, int> in_source;
+    if (j >= 0 && !taken[j])
+      for (int m = source.start[j]; m < source.start[j + 1]; ++m)
+        in_source.try_emplace(std::bit_cast<std::uint64_t>(source.value[m]), m);
+    // The position of each of the column's values in the term space.
+    std::vector<int> at(static_cast<std::size_t>(own.start[k + 1] - own.start[k]));
+    for (int l = own.start[k]; l < own.start[k + 1]; ++l) {
+      const auto found = in_source.find(std::bit_cast<std::uint64_t>(own.value[l]));
+      if (found != in_source.end()) {
+        at[l - own.start[k]] = found->second;
+        table.column[k] = j;
+        continue;
       }
+      at[l - own.start[k]] = base + static_cast<int>(table.value.size());
+      table.value.push_back(own.value[l]);
+    }
+    if (table.column[k] >= 0) taken[j] = true;
+    table.start.push_back(base + static_cast<int>(table.value.size()));
+    for (int i = 0; i < n; ++i) {
+      const std::size_t cell = static_cast<std::size_t>(i) * d + k;
+      const int position = at[own.level[cell] - own.start[k]];
+      if (position > std::numeric_limits<std::uint16_t>::max())
+        throw std::length_error("too many values in the term space for 16-bit levels");
+      table.level[cell] = static_cast<std::uint16_t>(position);
+    }
   }
-  return sharing;
+  return table;
 }
 
 namespace {
@@ -65,35 +81,29 @@ distance_cache cache_for(const sample_levels& levels, double p) {
   return cache;
 }
 
-const double* column_terms(const sample_levels& levels, int k, double x, double p);
-
-// Column K of LEVELS at input X into CACHE: each shared value's term from the source
-// table's column, every other value's own pow.
+// Column K of LEVELS at input X into CACHE: the pow of each of its own values.
 void form_column(const sample_levels& levels, const distance_cache& cache, int k, double x, double p) {
-  const term_sharing* shared = levels.shared;
-  const int source_column = shared != nullptr ? shared->column[k] : -1;
-  const double* source = source_column >= 0 ? column_terms(*shared->source, source_column, x, p) : nullptr;
-  for (int l = levels.start[k]; l < levels.start[k + 1]; ++l) {
-    const std::uint16_t at = source != nullptr ? shared->level[l] : no_shared_level;
-    cache.term[l] = at != no_shared_level ? source[at] : std::pow(std::fabs(x - levels.value[l]), p);
-  }
+  for (int l = levels.start[k]; l < levels.start[k + 1]; ++l) cache.term[l] = std::pow(std::fabs(x - levels.value[l]), p);
   cache.x[k] = x;
   cache.formed[k] = 1;
 }
 
-// The terms of LEVELS' cache, with column K formed at input X.
-const double* column_terms(const sample_levels& levels, int k, double x, double p) {
-  const distance_cache cache = cache_for(levels, p);
+// Column K of LEVELS at input X, formed unless CACHE holds it; for a shared table the
+// source's column of its shared values too.
+void ensure_column(const sample_levels& levels, const distance_cache& cache, int k, double x, double p) {
+  if (levels.shared != nullptr && levels.shared->column[k] >= 0) {
+    const sample_levels& source = *levels.shared->source;
+    const int j = levels.shared->column[k];
+    ensure_column(source, cache_for(source, p), j, x, p);
+  }
   if (cache.formed[k] == 0 || !same_bits(cache.x[k], x)) form_column(levels, cache, k, x, p);
-  return cache.term;
 }
 
 }  // namespace
 
 const double* cached_distance_terms(const sample_levels& levels, const double* xin, int d, double p) {
   const distance_cache cache = cache_for(levels, p);
-  for (int k = 0; k < d; ++k)
-    if (cache.formed[k] == 0 || !same_bits(cache.x[k], xin[k])) form_column(levels, cache, k, xin[k], p);
+  for (int k = 0; k < d; ++k) ensure_column(levels, cache, k, xin[k], p);
   return cache.term;
 }
 

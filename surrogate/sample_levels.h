@@ -33,17 +33,26 @@ struct distance_cache_storage {
   distance_cache view() { return {D, &valid, &p, x, formed, term}; }
 };
 
-// Columns of one table whose inputs and values another table has too: a set on an input map
-// takes most inputs from the design values whose columns the 544 points' table holds, and
-// most of its values are values of those columns. Such a value's term is that table's term
-// of the same value at the same input, so it is taken from there instead of formed again.
+// The state of the columns of a table whose terms lie in another table's cache (TERM, a
+// term space that holds the table's own values after the other's).
+template <int D>
+struct distance_state_storage {
+  int valid;
+  double p;
+  double x[D];
+  unsigned char formed[D];
+  distance_cache view(double* term) { return {D, &valid, &p, x, formed, term}; }
+};
+
+// A table in another table's term space: a set on an input map takes most inputs from the
+// design values whose columns the 544 points' table holds, and most of its values are values
+// of those columns. Such a value's level is the position of the same value in that column,
+// whose term is the one it needs at the same input; the set's other values follow the
+// source's in the term space, and only their terms are its own to form.
 struct sample_levels;
-inline constexpr std::uint16_t no_shared_level = 0xffff;
 struct term_sharing {
-  const sample_levels* source;  // the table whose terms are shared (with a distance cache)
-  const int* column;            // d: the source's column that input k is taken from; -1: none
-  const std::uint16_t* level;   // one per distinct value: the same value's position among the
-                                // source's values, in that column; no_shared_level: none
+  const sample_levels* source;  // the table whose term space it is (with a distance cache)
+  const int* column;            // d: the source's column whose values input k shares; -1: none
 };
 
 // Built-in form: `value` holds the distinct values of column 1, then of column 2, ...,
@@ -51,10 +60,12 @@ struct term_sharing {
 // `value` of coordinate k of the table's row r, bit for bit. A set that is an ordered
 // selection of another table's points shares that table's values and levels: `rows[i-1]`
 // is the row of its point i there (nullptr: point i is row i). `cache` gives the calling
-// thread's distance cache of the table (nullptr: each model forms its own terms); `shared`
-// the columns whose terms another table's cache holds (nullptr: none).
+// thread's distance cache of the table (nullptr: each model forms its own terms). `shared`,
+// where set, places the table in its source's term space: `value` and the cache's terms are
+// the source's, column k's own values lie from start[k-1] up to start[k] after the source's,
+// and a level may name a value of the source's column shared->column[k-1].
 struct sample_levels {
-  const int* start;             // d + 1 positions, start[0] = 0
+  const int* start;             // d + 1 positions, start[0] = 0 where nothing is shared
   const double* value;
   const std::uint16_t* level;   // rows x d, row by row
   const int* rows = nullptr;
@@ -64,8 +75,8 @@ struct sample_levels {
 
 // The distance terms pow(|xin(k) - v|, p) of every distinct value v of LEVELS (d columns),
 // from the calling thread's cache of the table, which has one: a column's terms are formed
-// again only when its input or P differ bit for bit from those it holds, and a shared
-// value's term is the source table's, its column formed at the same input where it is not.
+// again only when its input or P differ bit for bit from those it holds; for a shared table
+// the source's columns it shares are formed at its inputs as well.
 const double* cached_distance_terms(const sample_levels& levels, const double* xin, int d, double p);
 
 // Owning form, as the generator and the tests build it from a sample set stored column by
@@ -80,19 +91,21 @@ struct sample_level_table {
 // Throws std::length_error when the distinct values do not fit 16-bit positions.
 sample_level_table build_sample_levels(const double* s, int n, int d);
 
-// Owning form of a term_sharing map, as the generator builds it.
-struct term_sharing_table {
-  std::vector<int> column;
-  std::vector<std::uint16_t> level;
-  term_sharing view(const sample_levels& source) const { return {&source, column.data(), level.data()}; }
+// Owning form of a table in SOURCE's term space, as the generator and the tests build it
+// from a sample set stored column by column: input k shares the values of SOURCE's column
+// COLUMN[k] (-1: none) that it holds bit for bit, and its other values are placed in input
+// order from position BASE on. An input none of whose values is shared, or whose column an
+// earlier input shares, keeps no column: one call forms a source column at one input only.
+struct shared_level_table {
+  std::vector<int> start;            // d + 1 positions, start[0] = BASE
+  std::vector<double> value;         // its own values: value[l - BASE] is the one at position l
+  std::vector<std::uint16_t> level;  // rows x d, positions in the term space
+  std::vector<int> column;           // d
 };
 
-// The map of TABLE's values onto SOURCE's: input k of TABLE is SOURCE's column COLUMN[k]
-// (-1: none), and each of its values is shared where that column holds the same bits. An
-// input none of whose values is shared keeps no column, so that its terms never touch
-// SOURCE's cache.
-term_sharing_table build_term_sharing(const sample_level_table& table, const sample_level_table& source,
-                                      const std::vector<int>& column);
+// Throws std::length_error when the term space does not fit 16-bit positions.
+shared_level_table build_shared_levels(const double* s, int n, int d, const sample_level_table& source,
+                                       const std::vector<int>& column, int base);
 
 // The row of each of the N points of S (column by column, n x d) in TABLE (rows x d, column
 // by column), bit for bit; empty when a point is no row of it.

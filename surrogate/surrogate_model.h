@@ -123,11 +123,13 @@ void evaluate_surrogate_plain(surrogate_model<D, N, S>& m, const surrogate_param
 }
 
 // The distance terms pow(|xin(k) - v|, p) of every distinct value v of LEVELS: the table's
-// cache where it has one, else formed in the record's dxp; nullptr for a record without it.
+// cache where it has one, else formed in the record's dxp; nullptr for a record without it
+// and for a table in another's term space without a cache.
 template <int D, int N, distance_storage S>
 const double* level_terms(surrogate_model<D, N, S>& m, const sample_levels& levels, const double* xin) {
   if (levels.cache != nullptr) return cached_distance_terms(levels, xin, D, m.p);
   if constexpr (S == distance_storage::full) {
+    if (levels.shared != nullptr) return nullptr;
     for (int k = 0; k < D; ++k)
       for (int l = levels.start[k]; l < levels.start[k + 1]; ++l)
         m.dxp[l] = std::pow(std::fabs(xin[k] - levels.value[l]), m.p);

@@ -9207,7 +9207,7 @@ const double sample_set_g21[55180] = {
 };
 
 extern const int sample_set_g10_levels_start[125];
-extern const double sample_set_g10_levels_value[4897];
+extern const double sample_set_g10_levels_value[5273];
 extern const std::uint16_t sample_set_g10_levels_level[67456];
 distance_cache sample_set_g10_levels_cache();
 

@@ -3,9 +3,9 @@
 // inside and outside the range of the points, and at zero, huge and non-finite inputs; in
 // calls of many models in turn, whose shared distance terms must follow the input; and at
 // designs inside and outside the bounds, as func gives them to the models. The
-// committed levels must also describe the set: each point's level is its coordinate, a
-// term taken from another table is the term of the same value there, and a set on an input
-// map takes every term the 544 points' table holds of its design values.
+// committed levels must also describe the set: each point's level is its coordinate, among
+// its input's own values or those of the column another table shares with it, and a set on
+// an input map lies in the term space of the 544 points' table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,29 +77,20 @@ class ModelForms : public testing::TestWithParam<model_info> {};
 TEST_P(ModelForms, LevelsDescribeTheSet) {
   const model_info& m = GetParam();
   const sample_levels& levels = *m.data->levels;
+  const term_sharing* shared = levels.shared;
   for (int i = 0; i < m.points; ++i) {
     const int row = levels.rows != nullptr ? levels.rows[i] : i;
     for (int k = 0; k < m.inputs; ++k) {
       const int l = levels.level[static_cast<std::size_t>(row) * m.inputs + k];
-      ASSERT_GE(l, levels.start[k]) << "point " << i + 1 << " input " << k + 1;
-      ASSERT_LT(l, levels.start[k + 1]) << "point " << i + 1 << " input " << k + 1;
+      // One of the input's own values, or one of the source's column it shares.
+      const int column = shared != nullptr ? shared->column[k] : -1;
+      const bool own = l >= levels.start[k] && l < levels.start[k + 1];
+      const bool in_source =
+          column >= 0 && l >= shared->source->start[column] && l < shared->source->start[column + 1];
+      ASSERT_TRUE(own || in_source) << "point " << i + 1 << " input " << k + 1;
       ASSERT_EQ(bits(levels.value[l]), bits(coordinate(m, i, k))) << "point " << i + 1 << " input " << k + 1;
     }
   }
-  // A value whose term is taken from another table is that table's value, in the column
-  // its input is taken from.
-  if (const term_sharing* shared = levels.shared)
-    for (int k = 0; k < m.inputs; ++k) {
-      const int column = shared->column[k];
-      for (int l = levels.start[k]; l < levels.start[k + 1]; ++l) {
-        const std::uint16_t at = shared->level[l];
-        if (at == no_shared_level) continue;
-        ASSERT_GE(column, 0) << "input " << k + 1;
-        ASSERT_GE(at, shared->source->start[column]) << "input " << k + 1;
-        ASSERT_LT(at, shared->source->start[column + 1]) << "input " << k + 1;
-        ASSERT_EQ(bits(shared->source->value[at]), bits(levels.value[l])) << "input " << k + 1;
-      }
-    }
 }
 
 TEST_P(ModelForms, RoutineGivesThePlainBits) {
@@ -246,30 +237,43 @@ std::vector<int> input_map(int constraint) {
   return constraint <= 55 ? std::vector<int>() : map(get_rrrr2opt, n_rrrr);
 }
 
-// A set on an input map takes from the 544 points' table the term of each of its values
-// that the table's column of the same design value holds, and forms only the others: a run
-// then forms those terms once. (A term taken from any column of the same value would have
-// the plain bits as well; only this test sees a map that misses one.)
-TEST(ModelForms, SetsOnInputMapsTakeTheTermsOfTheDesignValuesTable) {
+// A set on an input map lies in the term space of the 544 points' table: each of its values
+// that the table's column of the same design value holds is that value there, whose term a
+// run forms once; only the others are its own, placed after the table's values, and no two
+// tables own one place. (A level in any column of the same value would give the plain bits
+// as well, and an own value the table holds too would only cost a pow; only this test sees
+// either.)
+TEST(ModelForms, SetsOnInputMapsLieInTheTermSpaceOfTheDesignValues) {
   const sample_levels& table = sample_set_g10_levels;
+  std::map<int, int> owned;  // first place -> one past the last, of each set's own values
+  std::set<const std::uint16_t*> seen;
   for (const model_info& m : computed_models()) {
     const std::vector<int> map = input_map(m.number);
     if (map.empty()) continue;
-    const term_sharing* shared = m.data->levels->shared;
+    const sample_levels& levels = *m.data->levels;
+    const term_sharing* shared = levels.shared;
     ASSERT_NE(shared, nullptr) << "g" << m.number;
     ASSERT_EQ(shared->source, &table) << "g" << m.number;
+    ASSERT_EQ(levels.value, table.value) << "g" << m.number;
     for (int k = 0; k < m.inputs; ++k) {
       std::set<std::uint64_t> held;
       for (int l = map[k] > 0 ? table.start[map[k] - 1] : 0; map[k] > 0 && l < table.start[map[k]]; ++l)
         held.insert(bits(table.value[l]));
-      bool any = false;
-      for (int l = m.data->levels->start[k]; l < m.data->levels->start[k + 1]; ++l) {
-        const bool taken = shared->level[l] != no_shared_level;
-        EXPECT_EQ(taken, held.contains(bits(m.data->levels->value[l]))) << "g" << m.number << " input " << k + 1;
-        any = any || taken;
+      for (int l = levels.start[k]; l < levels.start[k + 1]; ++l)
+        EXPECT_FALSE(held.contains(bits(levels.value[l]))) << "g" << m.number << " input " << k + 1;
+      bool taken = false;
+      for (int i = 0; i < m.points; ++i) {
+        const int l = levels.level[static_cast<std::size_t>(i) * m.inputs + k];
+        taken = taken || l < levels.start[k] || l >= levels.start[k + 1];
       }
-      EXPECT_EQ(shared->column[k], any ? map[k] - 1 : -1) << "g" << m.number << " input " << k + 1;
+      EXPECT_EQ(shared->column[k], taken ? map[k] - 1 : -1) << "g" << m.number << " input " << k + 1;
     }
+    if (seen.insert(levels.level).second) owned[levels.start[0]] = levels.start[m.inputs];
+  }
+  int end = table.start[n_design];
+  for (const auto& [first, last] : owned) {
+    EXPECT_GE(first, end) << "own values from place " << first;
+    end = last;
   }
 }
 

@@ -190,9 +190,9 @@ TEST(SurrogateModel, SharedDistanceCacheFollowsExponentAndRows) {
     }
 }
 
-// A table whose columns share terms with another table's: models over either, called in
-// any order, with inputs that agree where a column is taken from the other table's (as func
-// gives them) and with inputs that do not, and one of another exponent, give the plain bits.
+// A table in another's term space: models over either, called in any order, with inputs
+// that agree where a column shares the other table's values (as func gives them) and with
+// inputs that do not, and one of another exponent, give the plain bits.
 TEST(SurrogateModel, SharedTermsGiveThePlainBits) {
   constexpr int source_d = 5, own_d = 4, gn = 13;
   std::mt19937_64 random(17);
@@ -210,22 +210,24 @@ TEST(SurrogateModel, SharedTermsGiveThePlainBits) {
   }
   gbeta[0] = -1.5;
   const sample_level_table source_table = build_sample_levels(source_s.data(), gn, source_d);
-  const sample_level_table own_table = build_sample_levels(own_s.data(), gn, own_d);
-  term_sharing_table map = build_term_sharing(own_table, source_table, {column, column + own_d});
-  ASSERT_EQ(map.column[1], -1);  // none of its values is shared
-  map.column[1] = column[1];     // as a map may still name the column: its terms are all its own
+  const int base = static_cast<int>(source_table.value.size());
+  const shared_level_table own_table =
+      build_shared_levels(own_s.data(), gn, own_d, source_table, {column, column + own_d}, base);
+  std::vector<double> space = source_table.value;
+  space.insert(space.end(), own_table.value.begin(), own_table.value.end());
+  ASSERT_LE(space.size(), 64u);
   static distance_cache_storage<source_d, 64> source_storage;
-  static distance_cache_storage<own_d, 64> own_storage;
+  static distance_state_storage<own_d> own_state;
   sample_levels source_levels = source_table.view();
+  source_levels.value = space.data();
   source_levels.cache = [] { return source_storage.view(); };
-  const term_sharing sharing = map.view(source_levels);
-  sample_levels own_levels = own_table.view();
-  own_levels.cache = [] { return own_storage.view(); };
-  own_levels.shared = &sharing;
-  const int shared_values = static_cast<int>(std::count_if(map.level.begin(), map.level.end(),
-                                                           [](std::uint16_t l) { return l != no_shared_level; }));
+  const term_sharing sharing{&source_levels, own_table.column.data()};
+  const sample_levels own_levels{own_table.start.data(), space.data(), own_table.level.data(), nullptr,
+                                 [] { return own_state.view(source_storage.term); }, &sharing};
+  const int shared_values = static_cast<int>(
+      std::count_if(own_table.level.begin(), own_table.level.end(), [&](std::uint16_t l) { return l < base; }));
   ASSERT_GT(shared_values, 0);
-  ASSERT_LT(shared_values, static_cast<int>(map.level.size()));
+  ASSERT_LT(shared_values, static_cast<int>(own_table.level.size()));
 
   std::vector<double> gtheta(source_d), gpcoef(gn);
   for (double& v : gtheta) v = 0.05 + static_cast<double>(random() % 100) / 100.0;
@@ -431,21 +433,26 @@ TEST(SampleLevels, TellsValuesApartByTheirBits) {
       EXPECT_EQ(bits(table.value[table.level[i * 2 + k]]), bits(column_major[i + k * 4]));
 }
 
-// A value is shared where the column its input is taken from holds the same bits: 0.3 is
-// found, 0.1 + 0.2 and -0.0 are not values of that column, and an input none of whose values
-// is found, or that is taken from no column, keeps none.
-TEST(SampleLevels, SharingMapsValuesByTheirBits) {
-  // Source: column 1 {0.3, 0.0, 1.0}, column 2 {2.0, 0.3}.
+// A value is shared where the source's column of its input holds the same bits: 0.3 is
+// found, 0.1 + 0.2 and -0.0 are not values of that column; an input none of whose values is
+// found, that names no column, or whose column an earlier input shares, keeps none. The
+// values not found follow in input order from the base on.
+TEST(SampleLevels, SharedLevelsPlaceValuesByTheirBits) {
+  // Source: column 1 {0.3, 0.0, 1.0} at 0 to 2, column 2 {2.0, 0.3} at 3 and 4.
   const double source_s[] = {0.3, 0.0, 1.0, 2.0, 0.3, 2.0};
   // Own: column 1 from source column 2 {0.3, 0.1 + 0.2, 2.0}, column 2 from source column 1
-  // {-0.0, 1.0, 0.0}, column 3 from source column 2 {5.0}, column 4 fixed {0.3}.
-  const double own_s[] = {0.3, 0.1 + 0.2, 2.0, -0.0, 1.0, 0.0, 5.0, 5.0, 5.0, 0.3, 0.3, 0.3};
+  // {-0.0, 1.0, 0.0}, column 3 from source column 2 again {0.3}, column 4 from source column
+  // 2 once more {5.0}, column 5 fixed {0.3}.
+  const double own_s[] = {0.3, 0.1 + 0.2, 2.0, -0.0, 1.0, 0.0, 0.3, 0.3, 0.3, 5.0, 5.0, 5.0, 0.3, 0.3, 0.3};
   const sample_level_table source = build_sample_levels(source_s, 3, 2);
-  const sample_level_table own = build_sample_levels(own_s, 3, 4);
-  const term_sharing_table map = build_term_sharing(own, source, {1, 0, 1, -1});
-  EXPECT_EQ(map.column, (std::vector<int>{1, 0, -1, -1}));
-  constexpr std::uint16_t none = no_shared_level;
-  EXPECT_EQ(map.level, (std::vector<std::uint16_t>{4, none, 3, none, 2, 1, none, none}));
+  const shared_level_table own = build_shared_levels(own_s, 3, 5, source, {1, 0, 1, 1, -1}, 7);
+  EXPECT_EQ(own.column, (std::vector<int>{1, 0, -1, -1, -1}));
+  EXPECT_EQ(own.start, (std::vector<int>{7, 8, 9, 10, 11, 12}));
+  ASSERT_EQ(own.value.size(), 5u);
+  const double own_values[] = {0.1 + 0.2, -0.0, 0.3, 5.0, 0.3};
+  for (std::size_t l = 0; l < own.value.size(); ++l) EXPECT_EQ(bits(own.value[l]), bits(own_values[l])) << l;
+  // Row by row: (0.3, -0.0, 0.3, 5.0, 0.3), (0.1 + 0.2, 1.0, ...), (2.0, 0.0, ...).
+  EXPECT_EQ(own.level, (std::vector<std::uint16_t>{4, 8, 9, 10, 11, 7, 2, 9, 10, 11, 3, 1, 9, 10, 11}));
 }
 
 }  // namespace
