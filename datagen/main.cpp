@@ -172,6 +172,8 @@ std::string set_levels_source(const std::string& name, int points, int inputs, c
   return levels_source(levels, build_sample_levels(s.data(), points, inputs), inputs);
 }
 
+// The points themselves, which only the plain loops read, go to a section of their own, so
+// that the pages of the tables a run reads (levels, values, rows) hold nothing else.
 std::string sample_set_source(const std::string& name, int points, int inputs, const std::string& facts,
                               const std::vector<double>& s, const design_value_space& space) {
   const std::string array = "sample_set_" + name;
@@ -179,7 +181,8 @@ std::string sample_set_source(const std::string& name, int points, int inputs, c
                     " points x " + std::to_string(inputs) + " inputs, column by column.",
                 facts_hash(facts)) +
          "#include <cstdint>\n\n#include \"models/model_data.h\"\n\nnamespace quivane {\n\n" +
-         double_array(array, s.data(), static_cast<int>(s.size())) + "\n" +
+         "[[gnu::section(\"quivane_sample_points\")]] " + double_array(array, s.data(), static_cast<int>(s.size())) +
+         "\n" +
          set_levels_source(name, points, inputs, s, space) + "\n}  // namespace quivane\n";
 }
 

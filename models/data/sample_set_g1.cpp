@@ -6,7 +6,7 @@
 
 namespace quivane {
 
-const double sample_set_g1[23023] = {
+[[gnu::section("quivane_sample_points")]] const double sample_set_g1[23023] = {
     0.8, 0.7, 2.1, 0.75, 0.7, 2.0,
     1.35, 1.75, 2.15, 0.7, 1.5, 0.7,
     0.7, 0.7, 1.45, 1.8, 0.8, 0.7,

@@ -6,7 +6,7 @@
 
 namespace quivane {
 
-const double sample_set_g19[50964] = {
+[[gnu::section("quivane_sample_points")]] const double sample_set_g19[50964] = {
     1.4, 0.7, 0.857, 2.05, 2.15, 1.5,
     1.4, 1.65, 0.83, 0.893, 1.85, 2.2,
     0.789, 2.1, 2.2, 0.817, 2.05, 2.1,

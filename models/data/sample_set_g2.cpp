@@ -6,7 +6,7 @@
 
 namespace quivane {
 
-const double sample_set_g2[18048] = {
+[[gnu::section("quivane_sample_points")]] const double sample_set_g2[18048] = {
     0.75, 0.95, 0.7, 2.05, 1.05, 0.75,
     1.8, 1.3, 0.7, 1.35, 1.0, 1.1,
     1.95, 1.0, 1.8, 0.9, 1.5, 1.1,

@@ -6,7 +6,7 @@
 
 namespace quivane {
 
-const double sample_set_g20[59396] = {
+[[gnu::section("quivane_sample_points")]] const double sample_set_g20[59396] = {
     2.0, 0.7, 1.5, 0.857, 1.85, 1.0,
     2.2, 1.05, 0.893, 2.05, 0.789, 1.65,
     0.83, 0.7, 1.3, 1.4, 0.817, 1.4,

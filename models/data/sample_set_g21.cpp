@@ -6,7 +6,7 @@
 
 namespace quivane {
 
-const double sample_set_g21[55180] = {
+[[gnu::section("quivane_sample_points")]] const double sample_set_g21[55180] = {
     2.0, 0.7, 2.0, 0.857, 1.5, 2.1,
     1.05, 0.893, 1.2, 0.8, 0.789, 1.25,
     1.7, 0.83, 1.15, 1.65, 0.817, 0.95,

@@ -6,7 +6,7 @@
 
 namespace quivane {
 
-const double sample_set_g56[9592] = {
+[[gnu::section("quivane_sample_points")]] const double sample_set_g56[9592] = {
     1.2, 0.7, 0.8, 1.45, 0.75, 1.35,
     1.1, 0.85, 2.05, 1.6, 1.4, 2.15,
     1.8, 1.9, 1.85, 1.35, 1.85, 1.85,

@@ -6,7 +6,7 @@
 
 namespace quivane {
 
-const double sample_set_g7[68208] = {
+[[gnu::section("quivane_sample_points")]] const double sample_set_g7[68208] = {
     1.2, 0.85, 1.1, 0.7, 2.15, 1.9,
     1.25, 1.4, 1.95, 0.7, 1.45, 1.6,
     2.2, 1.9, 0.7, 2.2, 1.45, 1.2,
