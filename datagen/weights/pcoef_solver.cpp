@@ -64,11 +64,12 @@ constexpr int measured_redraws = 40;
 constexpr double unreachable_cost = 1e6;  // effect, in tangent steps, of a step below the offset
 constexpr double off_grid_allowance = 1.0;  // of a value off the grid, in the predictor
 constexpr double range_shape_tolerance = 1e-9;  // of a range shape, outside its windows
-constexpr int band_program_rounds = 12;
+constexpr int band_program_rounds = 12;  // rankings of the bands tried
 constexpr double variance_headroom = 0.01;  // of N sigmasqr, below it, where the rounded shape may fall
 constexpr int variance_aims = 8;            // of the segment's point, each from the rounding of the last
 constexpr double pattern_margin = 1e-3;     // of a weight from an edge a stated count depends on
-constexpr double pattern_share = 0.1;       // of each window's width its weight keeps inside          // rankings of the bands tried
+constexpr double pattern_share = 0.1;       // of each window's width its weight keeps inside
+constexpr double pattern_share_least = 0.01;  // the least share tried
 constexpr double band_program_margin = 0.01;     // share of a window held while they are ranked
 constexpr double band_program_margin_cap = 0.05;  // and reached for inside the bands found
 
@@ -257,9 +258,11 @@ std::size_t convex_shape_for(const pcoef_system& sys, const output_map& map, con
     // Stated counts of the weights: their pattern from the shape's weights, and the values
     // whose weights lie inside it nearest them.
     const std::vector<quad> p = sys.weights(y);
+    // The share of each window its weight keeps inside, halved where the program finds no point.
     const std::optional<weight_windows> windows = weight_pattern(sys.facts, ends.bounds, p, pattern_margin);
-    const std::optional<std::vector<quad>> patterned =
-        windows ? values_in_windows(sys, ends.box, *windows, p, pattern_share) : std::nullopt;
+    std::optional<std::vector<quad>> patterned;
+    for (double share = pattern_share; windows && !patterned && share >= pattern_share_least; share /= 2)
+      patterned = values_in_windows(sys, ends.box, *windows, p, share);
     if (!patterned) return ~std::size_t{0} / 2;
     y = *patterned;
   }
