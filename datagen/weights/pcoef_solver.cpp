@@ -45,6 +45,7 @@
 #include "datagen/weights/weights_variance_condition.h"
 #include "datagen/properties/response_variance.h"
 #include "datagen/properties/reverse_order_difference.h"
+#include "datagen/properties/spread_statements.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
@@ -258,11 +259,19 @@ std::size_t convex_shape_for(const pcoef_system& sys, const output_map& map, con
     // Stated counts of the weights: their pattern from the shape's weights, and the values
     // whose weights lie inside it nearest them.
     const std::vector<quad> p = sys.weights(y);
-    // The share of each window its weight keeps inside, halved where the program finds no point.
+    // The share of each window its weight keeps inside, halved where the program finds no point;
+    // with the signs the windows hold, a block's stated mean magnitude is a row of it, left out
+    // where no share finds a point with them.
     const std::optional<weight_windows> windows = weight_pattern(sys.facts, ends.bounds, p, pattern_margin);
     std::optional<std::vector<quad>> patterned;
-    for (double share = pattern_share; windows && !patterned && share >= pattern_share_least; share /= 2)
-      patterned = values_in_windows(sys, ends.box, *windows, p, share);
+    if (windows) {
+      std::vector<quad> middles(p.size());
+      for (std::size_t i = 0; i < p.size(); ++i) middles[i] = (windows->low[i] + windows->high[i]) / 2;
+      const std::vector<extra_condition> means = mean_magnitude_rows(stated_mean_magnitudes(sys.facts), middles);
+      for (const std::vector<extra_condition>& rows : {means, std::vector<extra_condition>{}})
+        for (double share = pattern_share; !patterned && share >= pattern_share_least; share /= 2)
+          patterned = values_in_windows(sys, ends.box, *windows, p, share, rows);
+    }
     if (!patterned) return ~std::size_t{0} / 2;
     y = *patterned;
   }

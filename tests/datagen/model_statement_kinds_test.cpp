@@ -215,6 +215,22 @@ TEST(BlockMeanMagnitude, InItsRangeOpenAbove) {
                });
 }
 
+// The solver takes the blocks stated at one mean magnitude, not those stated in a range.
+TEST(BlockMeanMagnitude, StatedMeansAreTheBlocksOfOneValue) {
+  model_facts f;
+  f.statements = {block_mean_magnitude(1, 80, 0.192, 5e-4, strength::target, "fixture"),
+                  block_mean_magnitude_between(1, 50, 0.07, 0.13, strength::target, "fixture"),
+                  block_mean_magnitude(81, 218, 1.361, 5e-4, strength::binding, "fixture")};
+  const std::vector<range_mean_magnitude> means = stated_mean_magnitudes(f);
+  ASSERT_EQ(means.size(), 2u);
+  EXPECT_EQ(means[0].first, 1);
+  EXPECT_EQ(means[0].last, 80);
+  EXPECT_EQ(means[0].mean, 0.192);
+  EXPECT_EQ(means[1].first, 81);
+  EXPECT_EQ(means[1].last, 218);
+  EXPECT_EQ(means[1].mean, 1.361);
+}
+
 // The double of 6.45 lies above the decimal: a value that rounds to 6.45 is on the bound.
 TEST(SampleValueRange, TakesAValueOnABoundThatIsNoDoubleAsWithin) {
   const auto statement = sample_values_between(6.45, 40.0, 2, strength::target, "fixture");
