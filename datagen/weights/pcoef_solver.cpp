@@ -43,6 +43,7 @@
 #include "datagen/weights/weight_form.h"
 #include "datagen/weights/weight_projection.h"
 #include "datagen/weights/weights_variance_condition.h"
+#include "datagen/properties/model_value_statements.h"
 #include "datagen/properties/response_variance.h"
 #include "datagen/properties/reverse_order_difference.h"
 #include "datagen/properties/spread_statements.h"
@@ -229,6 +230,29 @@ convex_ends convex_ends_of(const pcoef_system& sys, const output_map& map) {
   return e;
 }
 
+// WINDOWS with every free weight below the stated largest ones in magnitude, where those are
+// all given, by PATTERN_MARGIN; nothing where none are stated or a window is left empty.
+std::optional<weight_windows> below_stated_largest(const model_facts& f, weight_windows w) {
+  const std::vector<int> largest = stated_largest_points(f);
+  if (largest.empty()) return std::nullopt;
+  std::set<int> given;
+  double least = HUGE_VAL;
+  for (const given_weight& g : f.given_pcoef) given.insert(g.index - 1);
+  for (int point : largest) {
+    if (!given.count(point - 1)) return std::nullopt;
+    for (const given_weight& g : f.given_pcoef)
+      if (g.index == point) least = std::min(least, std::fabs(g.value));
+  }
+  const double cap = least - pattern_margin;
+  for (std::size_t i = 0; i < w.low.size(); ++i) {
+    if (given.count(static_cast<int>(i))) continue;
+    w.low[i] = std::max(w.low[i], -cap);
+    w.high[i] = std::min(w.high[i], cap);
+    if (!(w.low[i] < w.high[i])) return std::nullopt;
+  }
+  return w;
+}
+
 // Step 1 by the convex step: the shape of the seed brought onto every exact condition inside
 // the box of the binding statements. With a stated variance, the point of the segment from
 // the values of least p' R p in the box to that shape whose rounded values fall just below
@@ -260,17 +284,20 @@ std::size_t convex_shape_for(const pcoef_system& sys, const output_map& map, con
     // whose weights lie inside it nearest them.
     const std::vector<quad> p = sys.weights(y);
     // The share of each window its weight keeps inside, halved where the program finds no point;
-    // with the signs the windows hold, a block's stated mean magnitude is a row of it, left out
-    // where no share finds a point with them.
+    // with the signs the windows hold, a block's stated mean magnitude is a row of it, and the
+    // free weights stay below the stated largest: each left out, in turn, where no share finds a
+    // point with it.
     const std::optional<weight_windows> windows = weight_pattern(sys.facts, ends.bounds, p, pattern_margin);
     std::optional<std::vector<quad>> patterned;
     if (windows) {
       std::vector<quad> middles(p.size());
       for (std::size_t i = 0; i < p.size(); ++i) middles[i] = (windows->low[i] + windows->high[i]) / 2;
       const std::vector<extra_condition> means = mean_magnitude_rows(stated_mean_magnitudes(sys.facts), middles);
-      for (const std::vector<extra_condition>& rows : {means, std::vector<extra_condition>{}})
-        for (double share = pattern_share; !patterned && share >= pattern_share_least; share /= 2)
-          patterned = values_in_windows(sys, ends.box, *windows, p, share, rows);
+      const std::optional<weight_windows> capped = below_stated_largest(sys.facts, *windows);
+      for (const weight_windows* w : {capped ? &*capped : &*windows, &*windows})
+        for (const std::vector<extra_condition>& rows : {means, std::vector<extra_condition>{}})
+          for (double share = pattern_share; !patterned && share >= pattern_share_least; share /= 2)
+            patterned = values_in_windows(sys, ends.box, *w, p, share, rows);
     }
     if (!patterned) return ~std::size_t{0} / 2;
     y = *patterned;

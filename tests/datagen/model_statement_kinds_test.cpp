@@ -18,6 +18,7 @@
 #include "datagen/properties/index_order_trend_sums.h"
 #include "datagen/properties/magnitude_sum.h"
 #include "datagen/properties/median_magnitude_statements.h"
+#include "datagen/properties/model_value_statements.h"
 #include "datagen/properties/nearest_point_statements.h"
 #include "datagen/properties/order_sensitivity_statements.h"
 #include "datagen/properties/output_statements.h"
@@ -229,6 +230,15 @@ TEST(BlockMeanMagnitude, StatedMeansAreTheBlocksOfOneValue) {
   EXPECT_EQ(means[1].first, 81);
   EXPECT_EQ(means[1].last, 218);
   EXPECT_EQ(means[1].mean, 1.361);
+}
+
+// The solver keeps the free weights below the stated largest ones, largest first as stated.
+TEST(LargestWeights, StatedPointsAreReadForTheSolver) {
+  model_facts f;
+  EXPECT_TRUE(stated_largest_points(f).empty());
+  f.statements = {block_mean_magnitude(1, 80, 0.192, 5e-4, strength::target, "fixture"),
+                  largest_weights({99, 135, 165}, strength::target, "fixture")};
+  EXPECT_EQ(stated_largest_points(f), (std::vector<int>{99, 135, 165}));
 }
 
 // The double of 6.45 lies above the decimal: a value that rounds to 6.45 is on the bound.
