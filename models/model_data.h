@@ -55,6 +55,7 @@ extern const surrogate_parameters g64_parameters;
 extern const surrogate_parameters g65_parameters;
 extern const surrogate_parameters g66_parameters;
 extern const surrogate_parameters g67_parameters;
+extern const surrogate_parameters g68_parameters;
 extern const surrogate_parameters g2_parameters;
 extern const surrogate_parameters g3_parameters;
 extern const surrogate_parameters g4_parameters;

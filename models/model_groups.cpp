@@ -29,6 +29,7 @@ const surrogate_parameters* const sample_set_g10_members[] = {
 const surrogate_parameters* const sample_set_g56_members[] = {
     &g56_parameters, &g57_parameters, &g58_parameters, &g59_parameters, &g60_parameters, &g61_parameters,
     &g62_parameters, &g63_parameters, &g64_parameters, &g65_parameters, &g66_parameters, &g67_parameters,
+    &g68_parameters,
 };
 
 }  // namespace

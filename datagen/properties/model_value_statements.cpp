@@ -102,6 +102,7 @@ class largest_magnitudes final : public named_statement {
     detail += "; next |pcoef" + at(order[points_.size()], next) + "|";
     return result(v, top == points_ && next < last, detail);
   }
+  const std::vector<int>& points() const { return points_; }
 
  private:
   std::vector<int> points_;
@@ -207,6 +208,12 @@ std::shared_ptr<const model_statement> sample_value_extremes(int lowest_point, i
 
 std::shared_ptr<const model_statement> largest_weights(std::vector<int> points, strength tag, std::string source) {
   return std::make_shared<largest_magnitudes>(std::move(points), tag, std::move(source));
+}
+
+std::vector<int> stated_largest_points(const model_facts& facts) {
+  for (const auto& statement : facts.statements)
+    if (const auto* l = dynamic_cast<const largest_magnitudes*>(statement.get())) return l->points();
+  return {};
 }
 
 std::shared_ptr<const model_statement> other_weights_between(int excluded_largest, int low_point, int high_point,

@@ -23,6 +23,8 @@ std::shared_ptr<const model_statement> sample_value_extremes(int lowest_point, i
                                                              strength tag, std::string source);
 
 std::shared_ptr<const model_statement> largest_weights(std::vector<int> points, strength tag, std::string source);
+// The points that FACTS state as holding the largest weights, largest first; empty where none.
+std::vector<int> stated_largest_points(const model_facts& facts);
 
 std::shared_ptr<const model_statement> other_weights_between(int excluded_largest, int low_point, int high_point,
                                                              strength tag, std::string source);

@@ -36,6 +36,7 @@ class mean_magnitude final : public model_statement {
                                    "mean |pcoef| " + real_text(mean) + " (stated " + real_text(value_) + " +- " +
                                        real_text(tolerance_) + ")");
   }
+  range_mean_magnitude stated() const { return {first_, last_, value_}; }
 
  private:
   int first_, last_;
@@ -79,6 +80,13 @@ class value_centre final : public model_statement {
 std::shared_ptr<const model_statement> block_mean_magnitude(int first, int last, double value, double tolerance,
                                                             strength tag, std::string source) {
   return std::make_shared<mean_magnitude>(first, last, value, tolerance, tag, std::move(source));
+}
+
+std::vector<range_mean_magnitude> stated_mean_magnitudes(const model_facts& facts) {
+  std::vector<range_mean_magnitude> out;
+  for (const auto& statement : facts.statements)
+    if (const auto* m = dynamic_cast<const mean_magnitude*>(statement.get())) out.push_back(m->stated());
+  return out;
 }
 
 std::shared_ptr<const model_statement> block_mean_magnitude_between(int first, int last, double low, double high,

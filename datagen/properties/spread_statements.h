@@ -9,13 +9,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "datagen/base/model_facts.h"
 #include "datagen/base/model_statement.h"
 
 namespace quivane::datagen {
 
 std::shared_ptr<const model_statement> block_mean_magnitude(int first, int last, double value, double tolerance,
                                                             strength tag, std::string source);
+
+// The blocks whose mean magnitude FACTS state as one value, with that value.
+std::vector<range_mean_magnitude> stated_mean_magnitudes(const model_facts& facts);
 
 std::shared_ptr<const model_statement> block_mean_magnitude_between(int first, int last, double low, double high,
                                                                     strength tag, std::string source);

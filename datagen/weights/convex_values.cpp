@@ -303,7 +303,7 @@ std::vector<quad> within_weight_bounds(const pcoef_system& sys, const convex_bou
 
 std::optional<std::vector<quad>> values_in_windows(const pcoef_system& sys, const value_box& box,
                                                    const weight_windows& windows, const std::vector<quad>& p,
-                                                   double margin) {
+                                                   double margin, const std::vector<extra_condition>& rows) {
   const std::size_t n = p.size();
   range_box hard{windows.low, windows.high, std::vector<double>(n), std::vector<double>(n)};
   for (std::size_t i = 0; i < n; ++i) {
@@ -315,7 +315,7 @@ std::optional<std::vector<quad>> values_in_windows(const pcoef_system& sys, cons
     const double near = std::clamp(static_cast<double>(p[i]), windows.low[i], windows.high[i]);
     soft.weight_low[i] = soft.weight_high[i] = near;
   }
-  const std::optional<range_lp_point> found = range_lp(sys, hard, {}, margin, &soft);
+  const std::optional<range_lp_point> found = range_lp(sys, hard, rows, margin, &soft);
   if (!found) return std::nullopt;
   std::vector<quad> y = sys.solver.multiply(found->pcoef);
   for (std::size_t i = 0; i < n; ++i) y[i] = std::max(box.low[i], std::min(box.high[i], y[i] + sys.trend[i]));

@@ -13,6 +13,7 @@
 #include "datagen/weights/pcoef_output.h"
 #include "datagen/weights/pcoef_system.h"
 #include "datagen/weights/weight_pattern.h"
+#include "datagen/weights/weight_projection.h"
 
 namespace quivane::datagen {
 
@@ -60,12 +61,12 @@ std::vector<quad> within_weight_bounds(const pcoef_system& sys, const convex_bou
                                        const std::vector<quad>& smooth, const std::vector<quad>& rough);
 
 // The values inside BOX whose weights lie inside WINDOWS by MARGIN (a share of each
-// window's width) and come as near the weights P as those windows allow (least sum of
-// distances, a linear program), then brought onto the conditions exactly; nothing where the
-// program finds no point.
+// window's width), meet ROWS and come as near the weights P as those windows allow (least
+// sum of distances, a linear program), then brought onto the conditions exactly; nothing
+// where the program finds no point.
 std::optional<std::vector<quad>> values_in_windows(const pcoef_system& sys, const value_box& box,
                                                    const weight_windows& windows, const std::vector<quad>& p,
-                                                   double margin);
+                                                   double margin, const std::vector<extra_condition>& rows = {});
 
 // SYS with the sum of the magnitudes of the weights as one more condition, linear in them on
 // the signs of P: sum sign(p_i) pcoef_i = MAGNITUDE.

@@ -43,8 +43,10 @@
 #include "datagen/weights/weight_form.h"
 #include "datagen/weights/weight_projection.h"
 #include "datagen/weights/weights_variance_condition.h"
+#include "datagen/properties/model_value_statements.h"
 #include "datagen/properties/response_variance.h"
 #include "datagen/properties/reverse_order_difference.h"
+#include "datagen/properties/spread_statements.h"
 #include "datagen/properties/weight_statements.h"
 
 namespace quivane::datagen {
@@ -64,11 +66,12 @@ constexpr int measured_redraws = 40;
 constexpr double unreachable_cost = 1e6;  // effect, in tangent steps, of a step below the offset
 constexpr double off_grid_allowance = 1.0;  // of a value off the grid, in the predictor
 constexpr double range_shape_tolerance = 1e-9;  // of a range shape, outside its windows
-constexpr int band_program_rounds = 12;
+constexpr int band_program_rounds = 12;  // rankings of the bands tried
 constexpr double variance_headroom = 0.01;  // of N sigmasqr, below it, where the rounded shape may fall
 constexpr int variance_aims = 8;            // of the segment's point, each from the rounding of the last
 constexpr double pattern_margin = 1e-3;     // of a weight from an edge a stated count depends on
-constexpr double pattern_share = 0.1;       // of each window's width its weight keeps inside          // rankings of the bands tried
+constexpr double pattern_share = 0.1;       // of each window's width its weight keeps inside
+constexpr double pattern_share_least = 0.01;  // the least share tried
 constexpr double band_program_margin = 0.01;     // share of a window held while they are ranked
 constexpr double band_program_margin_cap = 0.05;  // and reached for inside the bands found
 
@@ -227,6 +230,29 @@ convex_ends convex_ends_of(const pcoef_system& sys, const output_map& map) {
   return e;
 }
 
+// WINDOWS with every free weight below the stated largest ones in magnitude, where those are
+// all given, by PATTERN_MARGIN; nothing where none are stated or a window is left empty.
+std::optional<weight_windows> below_stated_largest(const model_facts& f, weight_windows w) {
+  const std::vector<int> largest = stated_largest_points(f);
+  if (largest.empty()) return std::nullopt;
+  std::set<int> given;
+  double least = HUGE_VAL;
+  for (const given_weight& g : f.given_pcoef) given.insert(g.index - 1);
+  for (int point : largest) {
+    if (!given.count(point - 1)) return std::nullopt;
+    for (const given_weight& g : f.given_pcoef)
+      if (g.index == point) least = std::min(least, std::fabs(g.value));
+  }
+  const double cap = least - pattern_margin;
+  for (std::size_t i = 0; i < w.low.size(); ++i) {
+    if (given.count(static_cast<int>(i))) continue;
+    w.low[i] = std::max(w.low[i], -cap);
+    w.high[i] = std::min(w.high[i], cap);
+    if (!(w.low[i] < w.high[i])) return std::nullopt;
+  }
+  return w;
+}
+
 // Step 1 by the convex step: the shape of the seed brought onto every exact condition inside
 // the box of the binding statements. With a stated variance, the point of the segment from
 // the values of least p' R p in the box to that shape whose rounded values fall just below
@@ -257,9 +283,22 @@ std::size_t convex_shape_for(const pcoef_system& sys, const output_map& map, con
     // Stated counts of the weights: their pattern from the shape's weights, and the values
     // whose weights lie inside it nearest them.
     const std::vector<quad> p = sys.weights(y);
+    // The share of each window its weight keeps inside, halved where the program finds no point;
+    // with the signs the windows hold, a block's stated mean magnitude is a row of it, and the
+    // free weights stay below the stated largest: each left out, in turn, where no share finds a
+    // point with it.
     const std::optional<weight_windows> windows = weight_pattern(sys.facts, ends.bounds, p, pattern_margin);
-    const std::optional<std::vector<quad>> patterned =
-        windows ? values_in_windows(sys, ends.box, *windows, p, pattern_share) : std::nullopt;
+    std::optional<std::vector<quad>> patterned;
+    if (windows) {
+      std::vector<quad> middles(p.size());
+      for (std::size_t i = 0; i < p.size(); ++i) middles[i] = (windows->low[i] + windows->high[i]) / 2;
+      const std::vector<extra_condition> means = mean_magnitude_rows(stated_mean_magnitudes(sys.facts), middles);
+      const std::optional<weight_windows> capped = below_stated_largest(sys.facts, *windows);
+      for (const weight_windows* w : {capped ? &*capped : &*windows, &*windows})
+        for (const std::vector<extra_condition>& rows : {means, std::vector<extra_condition>{}})
+          for (double share = pattern_share; !patterned && share >= pattern_share_least; share /= 2)
+            patterned = values_in_windows(sys, ends.box, *w, p, share, rows);
+    }
     if (!patterned) return ~std::size_t{0} / 2;
     y = *patterned;
   }

@@ -1,7 +1,7 @@
-// The facts of models before their weights are made (g39 to g47), or of models that have
-// none (g10, g11, g15, g66, g68): the statements that need no invented data (the given
-// values, the statistics of theta, the outputs at far and non-finite inputs) hold for the
-// given values on the committed sets, whatever the free weights are.
+// The facts of models before their weights are made (g39 to g47), or of the models whose
+// weights came last (g10, g11, g15, g66, g68): the statements that need no invented data
+// (the given values, the statistics of theta, the outputs at far and non-finite inputs) hold
+// for the given values on the committed sets, whatever the free weights are.
 #include <gtest/gtest.h>
 
 #include <algorithm>

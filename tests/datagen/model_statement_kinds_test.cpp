@@ -18,6 +18,7 @@
 #include "datagen/properties/index_order_trend_sums.h"
 #include "datagen/properties/magnitude_sum.h"
 #include "datagen/properties/median_magnitude_statements.h"
+#include "datagen/properties/model_value_statements.h"
 #include "datagen/properties/nearest_point_statements.h"
 #include "datagen/properties/order_sensitivity_statements.h"
 #include "datagen/properties/output_statements.h"
@@ -213,6 +214,31 @@ TEST(BlockMeanMagnitude, InItsRangeOpenAbove) {
                    {"below it", [](fixture& f) { f.pcoef = {0.1, -0.1, 0.25, 0.1}; }, false},
                    {"points outside the block are not read", [](fixture& f) { f.pcoef = {100.0, -0.4, 0.4, -100.0}; }, true},
                });
+}
+
+// The solver takes the blocks stated at one mean magnitude, not those stated in a range.
+TEST(BlockMeanMagnitude, StatedMeansAreTheBlocksOfOneValue) {
+  model_facts f;
+  f.statements = {block_mean_magnitude(1, 80, 0.192, 5e-4, strength::target, "fixture"),
+                  block_mean_magnitude_between(1, 50, 0.07, 0.13, strength::target, "fixture"),
+                  block_mean_magnitude(81, 218, 1.361, 5e-4, strength::binding, "fixture")};
+  const std::vector<range_mean_magnitude> means = stated_mean_magnitudes(f);
+  ASSERT_EQ(means.size(), 2u);
+  EXPECT_EQ(means[0].first, 1);
+  EXPECT_EQ(means[0].last, 80);
+  EXPECT_EQ(means[0].mean, 0.192);
+  EXPECT_EQ(means[1].first, 81);
+  EXPECT_EQ(means[1].last, 218);
+  EXPECT_EQ(means[1].mean, 1.361);
+}
+
+// The solver keeps the free weights below the stated largest ones, largest first as stated.
+TEST(LargestWeights, StatedPointsAreReadForTheSolver) {
+  model_facts f;
+  EXPECT_TRUE(stated_largest_points(f).empty());
+  f.statements = {block_mean_magnitude(1, 80, 0.192, 5e-4, strength::target, "fixture"),
+                  largest_weights({99, 135, 165}, strength::target, "fixture")};
+  EXPECT_EQ(stated_largest_points(f), (std::vector<int>{99, 135, 165}));
 }
 
 // The double of 6.45 lies above the decimal: a value that rounds to 6.45 is on the bound.

@@ -69,8 +69,8 @@ TEST(Func, RepeatedCallsAreBitIdenticalAndIgnoreOutputsOnEntry) {
 }
 
 // A NaN in x(1) reaches f and exactly the models whose inputs take xopt(1):
-// g1 to g6 (through the maps) and g10 to g55 (xopt itself). Models without data yet write
-// NaN whatever their input, so for now the comparison bites through g1 and the objective.
+// g1 to g6 (through the maps) and g10 to g55 (xopt itself); every other model gives its
+// value at the design without it, bit for bit.
 TEST(Func, NanInFirstVariableReachesExactlyTheModelsThatTakeIt) {
   auto x = filled(0.5);
   const result plain = evaluate(x);

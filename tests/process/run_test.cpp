@@ -298,9 +298,8 @@ INSTANTIATE_TEST_SUITE_P(Run, successful_run, testing::ValuesIn(success_cases),
                          case_name<success_case>);
 
 // The objective of the all-zero design is 151.96793427421122, whose 23 digits
-// 1.5196793427421121691623e+02 are cut after 16 decimals; a constraint whose model gives no
-// value yet shows NaN.
-TEST(Run, ZeroDesignShowsItsObjectiveAndNaNForConstraintsNotComputed) {
+// 1.5196793427421121691623e+02 are cut after 16 decimals; every constraint has a value.
+TEST(Run, ZeroDesignShowsItsObjectiveAndEveryConstraint) {
   const scratch_dir dir;
   const design zeros{};
   dir.write("input.txt", design_text(zeros));
@@ -317,9 +316,8 @@ TEST(Run, ZeroDesignShowsItsObjectiveAndNaNForConstraintsNotComputed) {
   for (int j = 0; j < n_constraints; ++j) {
     const std::string record = output.substr((j + 1) * record_bytes, record_bytes);
     EXPECT_EQ(record.back(), '\n') << "constraint " << j + 1;
-    if (std::isnan(e.g[j])) {
-      EXPECT_EQ(record, std::string(24, ' ') + "NaN\n") << "constraint " << j + 1;
-    }
+    EXPECT_FALSE(std::isnan(e.g[j])) << "constraint " << j + 1;
+    EXPECT_NE(record, std::string(24, ' ') + "NaN\n") << "constraint " << j + 1;
   }
 }
 
