@@ -568,16 +568,16 @@ std::vector<quad> exact_weights(const pcoef_system& sys, const output_map& map, 
       // One value off the grid per exact condition. Where the recipe asks, the lattice first
       // takes the grid steps that shrink what those values absorb, seeing them at an allowance
       // of the grid, so that they land nearer their decimals; then they meet every condition
-      // exactly. They meet
-      // the variance as any other: p' R p of the weights, which is the variance of the
-      // responses once those values are responses too.
+      // exactly. They meet the variance as any other: p' R p of the weights, which is the
+      // variance of the responses once those values are responses too.
       if (f.recipe.off_grid_lattice)
         lattice_fix(states_variance(f) ? with_weights_variance(sys, sys.weights(map.predictors(units))) : sys, map,
                     units, allowances(map, units, {}, f.recipe.tolerance_share), 1.0, out);
-      worst = correct(sys, map, units, allowances(map, units, out.off_grid, f.recipe.tolerance_share), y, held);
-      if (states_variance(f))
-        worst = correct_weights_variance(sys, map, units, allowances(map, units, out.off_grid, f.recipe.tolerance_share),
-                                         y, out);
+      // The lattice's steps move the allowances; without it they are the round's.
+      const std::vector<quad> moved =
+          f.recipe.off_grid_lattice ? allowances(map, units, out.off_grid, f.recipe.tolerance_share) : w;
+      worst = correct(sys, map, units, moved, y, held);
+      if (states_variance(f)) worst = correct_weights_variance(sys, map, units, moved, y, out);
     } else if (states_variance(f)) {
       // The variance of the responses on its tangent for the lattice, less the curvature of
       // the last round's steps; exactly for the correction.
