@@ -115,6 +115,13 @@ template <int V>
   for (int c0 = 0; c0 < pass.n; c0 += chunk) {
     double s[chunk][width];
     const int rows = std::min(chunk, pass.n - c0);
+    // Each lane reads its weights a chunk at a time, too few for the processor to fetch them
+    // ahead: the lines of the chunk after next are asked for while this one is summed.
+    for (int j = 0; j < count; ++j)
+      if (kept[j] == nullptr && c0 + 2 * chunk < lane[j].nused) {
+        __builtin_prefetch(lane[j].pcoef + c0 + 2 * chunk);
+        __builtin_prefetch(lane[j].pcoef + c0 + 2 * chunk + 8);
+      }
     for (int p = 0; p < rows; p += points) block_sums<V, points>(levels.level, pass, d, c0 + p, work.theta, term, s + p);
     for (int j = 0; j < count; ++j) {
       if (kept[j] != nullptr) {
