@@ -139,6 +139,13 @@ template <int V>
         __builtin_prefetch(lane[j].pcoef + c0 + 2 * chunk);
         __builtin_prefetch(lane[j].pcoef + c0 + 2 * chunk + 8);
       }
+    // So are the level rows of the next chunk: in a selection's order they lie apart, and in
+    // the table's order the processor's own fetching stops at each page.
+    for (int i = c0 + chunk; i < std::min(c0 + 2 * chunk, pass.n); ++i) {
+      const std::uint16_t* row = levels.level + static_cast<std::size_t>(pass.rows != nullptr ? pass.rows[i] : i) * d;
+      for (int k = 0; k < d; k += 32) __builtin_prefetch(row + k);
+      __builtin_prefetch(row + d - 1);
+    }
     for (int p = 0; p < rows; p += points) block_sums<V, points>(levels.level, pass, d, c0 + p, work.theta, term, s + p);
     for (int j = 0; j < count; ++j) {
       if (kept[j] != nullptr) {
