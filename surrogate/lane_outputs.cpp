@@ -9,7 +9,6 @@
 #endif
 
 #include "surrogate/scheme_steps.h"
-#include "surrogate/work_pages.h"
 
 namespace quivane {
 namespace {
@@ -17,26 +16,13 @@ namespace {
 using lanes = double __attribute__((vector_size(4 * sizeof(double))));
 
 // One thread's work storage of a pass: the lanes' thetas, input by input, and the sums of
-// the lanes that keep them until the pass ends. Only what a pass uses is ever touched, its
-// pages made present at once the first time a pass reaches them.
+// the lanes that keep them until the pass ends. Only what a pass uses is ever touched.
 struct pass_work {
   alignas(32) double theta[max_lane_inputs * max_lanes];
   double sum[max_lanes * max_lane_points];
-  std::size_t theta_ready = 0, sum_ready = 0;  // values whose pages are present
 };
 
 thread_local pass_work work;
-
-void ready_work(std::size_t theta_values, std::size_t sum_values) {
-  if (theta_values > work.theta_ready) {
-    populate_pages(work.theta + work.theta_ready, (theta_values - work.theta_ready) * sizeof(double));
-    work.theta_ready = theta_values;
-  }
-  if (sum_values > work.sum_ready) {
-    populate_pages(work.sum + work.sum_ready, (sum_values - work.sum_ready) * sizeof(double));
-    work.sum_ready = sum_values;
-  }
-}
 
 // The rows a pass runs over: those every lane shares, else all the table's rows up to the
 // last one a lane reads.
@@ -113,9 +99,6 @@ template <int V>
                                                 double* out) {
   constexpr int width = 4 * V;
   constexpr int points = V == 1 ? 8 : V == 2 ? 4 : 2;
-  int keeping = 0;
-  for (int j = 0; j < count; ++j) keeping += lane[j].rows != pass.rows ? 1 : 0;
-  ready_work(static_cast<std::size_t>(d) * width, static_cast<std::size_t>(keeping) * pass.n);
   for (int k = 0; k < d; ++k)
     for (int j = 0; j < width; ++j) work.theta[k * width + j] = j < count ? lane[j].theta[k] : 0.0;
   // A lane that keeps its sums has the next slot of pass.n sums, so that the kept sums of

@@ -8,8 +8,6 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "surrogate/work_pages.h"
-
 namespace quivane {
 
 sample_level_table build_sample_levels(const double* s, int n, int d) {
@@ -73,12 +71,8 @@ namespace {
 bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 // CACHE as it is for the exponent P: every column formed again when the exponent differs.
-// Its pages are made present at once on their first use, and so are those of the term space
-// of a shared table's source, which it writes too.
 distance_cache cache_for(const sample_levels& levels, double p) {
-  if (levels.shared != nullptr) cache_for(*levels.shared->source, p);
   const distance_cache cache = levels.cache();
-  if (*cache.valid == 0) populate_pages(cache.storage, cache.bytes);
   if (*cache.valid == 0 || !same_bits(*cache.p, p)) {
     std::memset(cache.formed, 0, static_cast<std::size_t>(cache.d));
     *cache.p = p;

@@ -4,7 +4,6 @@
 // operands, hence the same bits.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,8 +20,6 @@ struct distance_cache {
   double* x;              // d values: the input each column was formed for
   unsigned char* formed;  // d flags: the column holds the terms of x
   double* term;           // one per distinct value
-  void* storage;          // the storage of all of it but a term space of another table's
-  std::size_t bytes;
 };
 
 // Fixed storage of one distance cache; zero-initialised, so it needs no construction.
@@ -33,7 +30,7 @@ struct distance_cache_storage {
   double x[D];
   unsigned char formed[D];
   double term[L];
-  distance_cache view() { return {D, &valid, &p, x, formed, term, this, sizeof *this}; }
+  distance_cache view() { return {D, &valid, &p, x, formed, term}; }
 };
 
 // The state of the columns of a table whose terms lie in another table's cache (TERM, a
@@ -44,7 +41,7 @@ struct distance_state_storage {
   double p;
   double x[D];
   unsigned char formed[D];
-  distance_cache view(double* term) { return {D, &valid, &p, x, formed, term, this, sizeof *this}; }
+  distance_cache view(double* term) { return {D, &valid, &p, x, formed, term}; }
 };
 
 // A table in another table's term space: a set on an input map takes most inputs from the
